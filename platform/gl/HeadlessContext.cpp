@@ -1,0 +1,102 @@
+#include "gl/HeadlessContext.h"
+
+#include <EGL/eglext.h>
+#include <GLES2/gl2.h>
+
+#include <cstring>
+
+namespace gl {
+namespace {
+
+EGLDisplay openSurfacelessDisplay() {
+    auto getPlatformDisplay =
+        reinterpret_cast<PFNEGLGETPLATFORMDISPLAYEXTPROC>(eglGetProcAddress("eglGetPlatformDisplayEXT"));
+    if (getPlatformDisplay) {
+        EGLDisplay d = getPlatformDisplay(EGL_PLATFORM_SURFACELESS_MESA, EGL_DEFAULT_DISPLAY, nullptr);
+        if (d != EGL_NO_DISPLAY)
+            return d;
+    }
+    return eglGetDisplay(EGL_DEFAULT_DISPLAY);
+}
+
+void setError(std::string* error, const char* what) {
+    if (error)
+        *error = std::string(what) + " (EGL error 0x" + std::to_string(eglGetError()) + ")";
+}
+
+} // namespace
+
+std::unique_ptr<HeadlessContext> HeadlessContext::create(int width, int height, std::string* error) {
+    std::unique_ptr<HeadlessContext> c(new HeadlessContext);
+    c->display_ = openSurfacelessDisplay();
+    if (c->display_ == EGL_NO_DISPLAY || !eglInitialize(c->display_, nullptr, nullptr)) {
+        setError(error, "no EGL display");
+        return nullptr;
+    }
+    if (!eglBindAPI(EGL_OPENGL_ES_API)) {
+        setError(error, "no OpenGL ES API");
+        return nullptr;
+    }
+    const EGLint configAttribs[] = {EGL_SURFACE_TYPE, EGL_PBUFFER_BIT, EGL_RENDERABLE_TYPE, EGL_OPENGL_ES2_BIT,
+                                    EGL_RED_SIZE, 8, EGL_GREEN_SIZE, 8, EGL_BLUE_SIZE, 8, EGL_ALPHA_SIZE, 8,
+                                    EGL_DEPTH_SIZE, 24, EGL_STENCIL_SIZE, 8, EGL_NONE};
+    EGLint count = 0;
+    if (!eglChooseConfig(c->display_, configAttribs, &c->config_, 1, &count) || count < 1) {
+        setError(error, "no RGBA8 D24 S8 pbuffer config");
+        return nullptr;
+    }
+    const EGLint contextAttribs[] = {EGL_CONTEXT_CLIENT_VERSION, 2, EGL_NONE};
+    c->context_ = eglCreateContext(c->display_, c->config_, EGL_NO_CONTEXT, contextAttribs);
+    if (c->context_ == EGL_NO_CONTEXT) {
+        setError(error, "no OpenGL ES 2 context");
+        return nullptr;
+    }
+    if (!c->createSurface(width, height) || !c->makeCurrent()) {
+        setError(error, "no pbuffer surface");
+        return nullptr;
+    }
+    return c;
+}
+
+HeadlessContext::~HeadlessContext() {
+    if (display_ == EGL_NO_DISPLAY)
+        return;
+    eglMakeCurrent(display_, EGL_NO_SURFACE, EGL_NO_SURFACE, EGL_NO_CONTEXT);
+    if (surface_ != EGL_NO_SURFACE)
+        eglDestroySurface(display_, surface_);
+    if (context_ != EGL_NO_CONTEXT)
+        eglDestroyContext(display_, context_);
+    // The display stays initialised: other contexts of this process may share it.
+}
+
+bool HeadlessContext::createSurface(int width, int height) {
+    const EGLint attribs[] = {EGL_WIDTH, width, EGL_HEIGHT, height, EGL_NONE};
+    surface_ = eglCreatePbufferSurface(display_, config_, attribs);
+    if (surface_ == EGL_NO_SURFACE)
+        return false;
+    width_ = width;
+    height_ = height;
+    return true;
+}
+
+bool HeadlessContext::makeCurrent() { return eglMakeCurrent(display_, surface_, surface_, context_) == EGL_TRUE; }
+
+bool HeadlessContext::resize(int width, int height) {
+    EGLSurface old = surface_;
+    if (!createSurface(width, height)) {
+        surface_ = old;
+        return false;
+    }
+    bool ok = makeCurrent();
+    eglDestroySurface(display_, old);
+    return ok;
+}
+
+std::vector<uint8_t> readPixels(int x, int y, int width, int height) {
+    std::vector<uint8_t> pixels(static_cast<size_t>(width) * height * 4);
+    glPixelStorei(GL_PACK_ALIGNMENT, 1);
+    glReadPixels(x, y, width, height, GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
+    return pixels;
+}
+
+} // namespace gl
