@@ -12,6 +12,12 @@ if(VANTREL_FUZZ)
     add_link_options(-fsanitize=address,undefined)
 endif()
 
+# GL ES, EGL and libpng are visible to every area.
+find_package(PkgConfig REQUIRED)
+pkg_check_modules(EGL REQUIRED IMPORTED_TARGET GLOBAL egl)
+pkg_check_modules(GLESV2 REQUIRED IMPORTED_TARGET GLOBAL glesv2)
+find_package(PNG REQUIRED)
+
 # Headers are included by area: "psb/PSBValue.h", "system/Clock.h", "engine/Node.h", "core/Util.h".
 include_directories(${VANTREL_ROOT}/src ${VANTREL_ROOT}/platform ${VANTREL_ROOT}/game ${VANTREL_ROOT})
 
