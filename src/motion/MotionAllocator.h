@@ -26,13 +26,11 @@ namespace motion {
 // Throws std::bad_alloc when the hook fails, so a container never holds a null buffer.
 void* allocateBytes(size_t size);
 
-template <class T>
-struct allocator {
+template <class T> struct allocator {
     using value_type = T;
 
     allocator() noexcept = default;
-    template <class U>
-    allocator(const allocator<U>&) noexcept {}
+    template <class U> allocator(const allocator<U>&) noexcept {}
 
     T* allocate(size_t n) {
         if (n > static_cast<size_t>(-1) / sizeof(T))
@@ -41,23 +39,17 @@ struct allocator {
     }
     void deallocate(T* p, size_t) noexcept { MotionFree(p); }
 
-    template <class U>
-    bool operator==(const allocator<U>&) const noexcept {
-        return true;
-    }
-    template <class U>
-    bool operator!=(const allocator<U>&) const noexcept {
-        return false;
-    }
+    template <class U> bool operator==(const allocator<U>&) const noexcept { return true; }
+    template <class U> bool operator!=(const allocator<U>&) const noexcept { return false; }
 };
 
 using string = std::basic_string<char, std::char_traits<char>, allocator<char>>;
-template <class T>
-using vector = std::vector<T, allocator<T>>;
+template <class T> using vector = std::vector<T, allocator<T>>;
 template <class K, class V, class Less = std::less<K>>
 using map = std::map<K, V, Less, allocator<std::pair<const K, V>>>;
-template <class K, class Less = std::less<K>>
-using set = std::set<K, Less, allocator<K>>;
+template <class K, class V, class Less = std::less<K>>
+using multimap = std::multimap<K, V, Less, allocator<std::pair<const K, V>>>;
+template <class K, class Less = std::less<K>> using set = std::set<K, Less, allocator<K>>;
 
 // Base of the runtime's heap objects: `new` and `delete` go through the hook.
 struct Allocated {

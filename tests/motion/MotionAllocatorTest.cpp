@@ -1,5 +1,5 @@
-#include "CountingAllocator.h"
 #include "motion/MotionAllocator.h"
+#include "CountingAllocator.h"
 
 #include <gtest/gtest.h>
 

@@ -1,0 +1,157 @@
+#include "motion/MEasingEntity.h"
+
+#include "motion/MMotionPlayer.h"
+
+MEasingEntityMap gEasingEntityMap;
+
+namespace {
+
+float evalBetween(const MEasingEntity::SplineUnit& p, const MEasingEntity::SplineUnit& q, float x) {
+    float h = q.x - p.x;
+    float a = (x - p.x) / h;
+    float b = 1.0f - a;
+    return b * p.y + a * q.y + h * h * ((b * b * b - b) * p.p + (a * a * a - a) * q.p) / 6.0f;
+}
+
+} // namespace
+
+bool MEasingEntity::ReadSpline(const PSBValue& object, Spline* out) {
+    PSBValue xs = object["x"], ys = object["y"], ps = object["p"];
+    unsigned n = xs.size();
+    // A spline needs two knots and strictly rising x; anything else is not a curve.
+    if (n < 2 || ys.size() != n || ps.size() != n)
+        return false;
+    out->clear();
+    out->reserve(n);
+    for (unsigned i = 0; i < n; ++i) {
+        SplineUnit unit{xs[i].asFloat(), ys[i].asFloat(), ps[i].asFloat()};
+        if (i > 0 && !(unit.x > out->back().x))
+            return false;
+        out->push_back(unit);
+    }
+    return true;
+}
+
+float MEasingEntity::EvalSpline(const Spline& knots, float x, unsigned& point) {
+    unsigned last = static_cast<unsigned>(knots.size()) - 2;
+    if (point > last)
+        point = last;
+    while (point < last && x > knots[point + 1].x)
+        ++point;
+    while (point > 0 && x < knots[point].x)
+        --point;
+    return evalBetween(knots[point], knots[point + 1], x);
+}
+
+float MEasingEntity::EvalSplineClamped(const Spline& knots, float x, unsigned& point) {
+    if (!(x > knots.front().x))
+        return knots.front().y;
+    if (x > knots.back().x)
+        return knots.back().y;
+    return EvalSpline(knots, x, point);
+}
+
+MEasingEntity::MEasingEntity(const PSBValue& curve) : key(curve) {
+    unsigned n = curve.size();
+    segments.resize(n);
+    for (unsigned i = 0; i < n; ++i) {
+        if (!ReadSpline(curve[i], &segments[i])) {
+            segments.clear();
+            return;
+        }
+    }
+}
+
+MEasingEntity* MEasingEntity::Require(const PSBValue& index, MEasingEntityMap* map) {
+    if (index.type() == PSB_TYPE_NONE)
+        return nullptr;
+    if (!map)
+        map = &gEasingEntityMap;
+    PSBValue list = index.root()["easing"];
+    int i = index.asInt();
+    if (i < 0 || static_cast<unsigned>(i) >= list.size())
+        return nullptr;
+    PSBValue curve = list[static_cast<unsigned>(i)];
+    auto it = map->entities.find(curve);
+    if (it != map->entities.end()) {
+        ++it->second->refCount;
+        return it->second;
+    }
+    MEasingEntity* entity = new MEasingEntity(curve);
+    if (entity->segments.empty()) {
+        delete entity;
+        return nullptr;
+    }
+    map->entities[curve] = entity;
+    return entity;
+}
+
+MEasingEntity* MEasingEntity::Require(MEasingEntity* entity) {
+    if (entity)
+        ++entity->refCount;
+    return entity;
+}
+
+void MEasingEntity::Release(MEasingEntity* entity, MEasingEntityMap* map) {
+    if (!entity)
+        return;
+    if (entity->refCount-- >= 2)
+        return;
+    if (!map)
+        map = &gEasingEntityMap;
+    auto it = map->entities.find(entity->key);
+    if (it != map->entities.end() && it->second == entity)
+        map->entities.erase(it);
+    delete entity;
+}
+
+float MEasingEntity::Projection(float x, unsigned& segment, unsigned& point) const {
+    unsigned last = static_cast<unsigned>(segments.size()) - 1;
+    if (segment > last) {
+        segment = last;
+        point = 0;
+    }
+    while (segment < last && x > segments[segment].back().x) {
+        ++segment;
+        point = 0;
+    }
+    while (segment > 0 && x < segments[segment].front().x) {
+        --segment;
+        point = static_cast<unsigned>(segments[segment].size()) - 2;
+    }
+    return EvalSplineClamped(segments[segment], x, point);
+}
+
+MMotionPlayer::EasingRef::EasingRef(const PSBValue& index, MEasingEntityMap* m)
+    : map(m ? m : &gEasingEntityMap) {
+    entity = MEasingEntity::Require(index, map);
+}
+
+MMotionPlayer::EasingRef::EasingRef(const EasingRef& other)
+    : entity(MEasingEntity::Require(other.entity)), segment(other.segment), point(other.point),
+      map(other.map) {}
+
+MMotionPlayer::EasingRef& MMotionPlayer::EasingRef::operator=(const EasingRef& other) {
+    MEasingEntity* taken = MEasingEntity::Require(other.entity);
+    MEasingEntity::Release(entity, map);
+    entity = taken;
+    segment = other.segment;
+    point = other.point;
+    map = other.map;
+    return *this;
+}
+
+MMotionPlayer::EasingRef::~EasingRef() {
+    MEasingEntity::Release(entity, map);
+}
+
+void MMotionPlayer::EasingRef::clear() {
+    MEasingEntity::Release(entity, map);
+    entity = nullptr;
+    map = nullptr;
+    segment = point = 0;
+}
+
+float MMotionPlayer::EasingRef::projection(float x) const {
+    return entity ? entity->Projection(x, segment, point) : x;
+}

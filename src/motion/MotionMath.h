@@ -1,0 +1,24 @@
+#pragma once
+// Angle helpers shared by the player's concerns.
+
+#include <cmath>
+
+namespace motion {
+
+// Brings degrees into [0, 360); a value that is not finite becomes 0.
+inline float wrapDegrees(float d) {
+    if (!std::isfinite(d))
+        return 0;
+    if (d >= 0 && d < 360.0f)
+        return d;
+    d = std::fmod(d, 360.0f);
+    if (d < 0)
+        d += 360.0f;
+    if (d >= 360.0f)
+        d -= 360.0f;
+    return d;
+}
+
+constexpr double kTwoPi = 6.283185307179586;
+
+} // namespace motion
