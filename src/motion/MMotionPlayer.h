@@ -765,6 +765,7 @@ private:
     void applyChara(const motion::string& name, unsigned flags);
     // Number of players above this one in its family.
     unsigned familyDepth() const;
+    void collectLabelIds(const char* label, bool family, bool firstOnly, std::vector<unsigned>* out);
     void freeLayerRecords(LayerInfo& layer);
     void makeTypeRecords(LayerInfo* record, PSBValue layer);
     // True when a directional motion carries the lists it needs.

@@ -116,6 +116,10 @@ void ArchiveBuilder::source(const std::string& name, std::initializer_list<std::
     }
 }
 
+std::unique_ptr<PSBObject> open(const psbtest::ModelBuilder& builder) {
+    return std::make_unique<PSBObject>(builder.image(), nullptr);
+}
+
 std::unique_ptr<PSBObject> ArchiveBuilder::build() {
     PSBWriterObject writer;
     std::vector<unsigned char> image = writer.createImage(root, nullptr, 0);

@@ -1,6 +1,7 @@
 #pragma once
 // Writer-built motion archives and a fake manager for the motion runtime's tests.
 
+#include "ModelBuilder.h"
 #include "motion/MMotionManager.h"
 #include "motion/MMotionPlayer.h"
 #include "psb/PSBObject.h"
@@ -89,6 +90,16 @@ public:
 
     std::unique_ptr<PSBObject> build();
 };
+
+// Opens a builder's image as an archive.
+std::unique_ptr<PSBObject> open(const psbtest::ModelBuilder& builder);
+
+// A writer value of one scalar.
+template <class T> PSBWriterValue wv(T v) {
+    PSBWriterValue w;
+    w = v;
+    return w;
+}
 
 // Pre-order labels of a layer list, for "layerIndexMap".
 void indexLayers(PSBWriterValue& motion);
