@@ -2,6 +2,8 @@
 // Small pieces the controls share: the soft clamp of physics outputs, safe truncation of
 // commanded values, and the anchored sub-stepping of the physics records.
 
+#include "expression/EPVec.h"
+
 namespace expression {
 
 class EPUtil {
@@ -43,8 +45,37 @@ public:
         return true;
     }
 
+    // The physics anchor: with `reset` set, captures the offset of the anchor from the base and
+    // clears it; otherwise puts the anchor at the base plus that offset.
+    static void epFollowAnchor(bool& reset, float offset[2], Vec& anchor, float x, float y);
+    // The outer force and the gravity direction as a character turned by `angle` feels them.
+    static void epTurnForces(float angle, float fx, float fy, float& forceX, float& forceY, float& downX,
+                             float& downY);
+
     // When every output lies within +-0.01 they all become exactly 0.
     static void epSnapZero(float* values, unsigned count);
+
+    // Watches up to three outputs of a system run in unit steps: settled once the last 30
+    // recordings of each agree within 0.001.
+    class Settle {
+    public:
+        bool Record(const float* values, unsigned count);
+
+    private:
+        static const int kRun = 30;
+        float history[kRun][3] = {};
+        int recorded = 0;
+    };
+    // Runs step() (which writes `count` outputs) until they settle or 5000 steps have run.
+    template <class Step> static void epRunUntilSettled(unsigned count, Step&& step) {
+        Settle settle;
+        float out[3] = {0, 0, 0};
+        for (int i = 0; i < 5000; ++i) {
+            step(out);
+            if (settle.Record(out, count))
+                return;
+        }
+    }
 };
 
 } // namespace expression
