@@ -198,13 +198,15 @@ bool PSBValue::findMember(const char* name, PSBValue* out) const {
         if (!readPackedArray(data_ + 1 + first.length, end, &offsets))
             return false;
         unsigned lo = 0, hi = first.count < offsets.count ? first.count : offsets.count;
-        while (lo < hi && !p) {
+        while (lo < hi) {
             unsigned mid = lo + (hi - lo) / 2;
             unsigned at = packedArrayAt(first.width, first.elements, mid);
-            if (at == id)
+            if (at == id) {
                 p = inside(archive_, data_ + 1 + first.length + offsets.length,
                            packedArrayAt(offsets.width, offsets.elements, mid));
-            else if (at < id)
+                break;
+            }
+            if (at < id)
                 lo = mid + 1;
             else
                 hi = mid;

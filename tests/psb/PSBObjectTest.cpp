@@ -275,6 +275,19 @@ TEST(PSBValue, ValuesThatPointOutsideTheirTablesReadDefaults) {
     EXPECT_EQ(nullptr, list[3].buildStreamReader());
     EXPECT_STREQ("", archive.getString(1));
     EXPECT_EQ(nullptr, archive.getStream(1));
+
+    // A member whose value offset runs past the image is absent (and the search ends).
+    PSBWriterValue object;
+    object["a"] = 1;
+    std::vector<unsigned char> objectImage = writeImage(object);
+    const unsigned objectAt = headerWord(objectImage, 36);
+    ASSERT_EQ((std::vector<unsigned char>{33, 13, 1, 13, 0, 13, 1, 13, 0}),
+              std::vector<unsigned char>(objectImage.begin() + objectAt, objectImage.begin() + objectAt + 9));
+    objectImage[objectAt + 8] = 0xF0;
+    PSBObject broken(objectImage, nullptr);
+    PSBValue out;
+    EXPECT_FALSE(broken.root().findMember("a", &out));
+    EXPECT_EQ(PSBValue(), broken.root()["a"]);
 }
 
 } // namespace
