@@ -1,0 +1,173 @@
+#include "engine/ActionManager.h"
+
+#include "engine/Action.h"
+#include "engine/Node.h"
+#include "engine/Scheduler.h"
+
+#include <algorithm>
+
+namespace engine {
+
+ActionManager::ActionManager(const Scheduler* frameSource) : frameSource_(frameSource) {}
+
+ActionManager::~ActionManager() {
+    removeAllActions();
+}
+
+std::shared_ptr<ActionManager::Element> ActionManager::find(const Node* target) const {
+    for (const auto& element : elements_) {
+        if (element->target == target) {
+            return element;
+        }
+    }
+    return nullptr;
+}
+
+void ActionManager::addAction(Action* action, Node* target, bool paused) {
+    if (!action || !target || action->managed_) {
+        return;
+    }
+    auto element = find(target);
+    if (!element) {
+        element = std::make_shared<Element>();
+        element->target = target;
+        target->retain();
+        elements_.push_back(element);
+    }
+    if (paused) {
+        pausedTargets_.insert(target);
+    }
+    action->retain();
+    action->managed_ = true;
+    action->firstFrame_ = frameSource_->firstCountingFrame();
+    element->actions.push_back(action);
+    action->startWithTarget(target);
+}
+
+// Takes the action out, runs its stop hook, and drops the element when it is empty.
+void ActionManager::detach(const std::shared_ptr<Element>& element, Action* action) {
+    auto it = std::find(element->actions.begin(), element->actions.end(), action);
+    if (it == element->actions.end()) {
+        return;
+    }
+    element->actions.erase(it);
+    action->managed_ = false;
+    action->stop();
+    action->release();
+    if (element->actions.empty() && !element->removed) {
+        element->removed = true;
+        elements_.erase(std::remove(elements_.begin(), elements_.end(), element), elements_.end());
+        element->target->release();
+    }
+}
+
+void ActionManager::removeAllActions() {
+    const auto elements = elements_;
+    for (const auto& element : elements) {
+        removeAllActionsFromTarget(element->target);
+    }
+}
+
+void ActionManager::removeAllActionsFromTarget(Node* target) {
+    auto element = find(target);
+    if (!element) {
+        return;
+    }
+    // The target may go with its last action; keep it until every stop hook has run.
+    target->retain();
+    while (!element->removed && !element->actions.empty()) {
+        detach(element, element->actions.front());
+    }
+    target->release();
+}
+
+void ActionManager::removeAction(Action* action) {
+    if (!action || !action->managed_) {
+        return;
+    }
+    auto element = find(action->getOriginalTarget());
+    if (element) {
+        detach(element, action);
+    }
+}
+
+void ActionManager::removeActionByTag(int tag, Node* target) {
+    if (Action* action = getActionByTag(tag, target)) {
+        removeAction(action);
+    }
+}
+
+void ActionManager::removeAllActionsByTag(int tag, Node* target) {
+    while (Action* action = getActionByTag(tag, target)) {
+        removeAction(action);
+    }
+}
+
+Action* ActionManager::getActionByTag(int tag, const Node* target) const {
+    if (tag == Action::INVALID_TAG) {
+        return nullptr;
+    }
+    auto element = find(target);
+    if (!element) {
+        return nullptr;
+    }
+    for (Action* action : element->actions) {
+        if (action->getTag() == tag) {
+            return action;
+        }
+    }
+    return nullptr;
+}
+
+size_t ActionManager::getNumberOfRunningActionsInTarget(const Node* target) const {
+    auto element = find(target);
+    return element ? element->actions.size() : 0;
+}
+
+void ActionManager::pauseTarget(Node* target) {
+    if (target) {
+        pausedTargets_.insert(target);
+    }
+}
+
+void ActionManager::resumeTarget(Node* target) {
+    pausedTargets_.erase(target);
+}
+
+bool ActionManager::isTargetPaused(const Node* target) const {
+    return pausedTargets_.count(target) != 0;
+}
+
+void ActionManager::update(float dt) {
+    const uint64_t frame = frameSource_->getFrame();
+    const auto elements = elements_;
+    for (const auto& element : elements) {
+        if (element->removed || isTargetPaused(element->target)) {
+            continue;
+        }
+        Node* target = element->target;
+        target->retain();
+        const std::vector<Action*> actions = element->actions;
+        for (Action* action : actions) {
+            action->retain();
+        }
+        for (Action* action : actions) {
+            if (element->removed || isTargetPaused(target)) {
+                break;
+            }
+            if (!action->managed_ || action->firstFrame_ > frame) {
+                continue;
+            }
+            action->step(dt);
+            if (action->managed_ && action->isDone()) {
+                detach(element, action);
+            }
+        }
+        for (Action* action : actions) {
+            action->release();
+        }
+        target->release();
+    }
+}
+
+} // namespace engine

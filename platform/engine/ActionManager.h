@@ -1,0 +1,54 @@
+#pragma once
+// Runs the actions of every target once per frame. A target is retained while it has actions;
+// actions and targets may be added, stopped or removed from inside any action's callback.
+
+#include "engine/Ref.h"
+
+#include <cstddef>
+#include <memory>
+#include <set>
+#include <vector>
+
+namespace engine {
+
+class Action;
+class Node;
+class Scheduler;
+
+class ActionManager : public Ref {
+public:
+    explicit ActionManager(const Scheduler* frameSource);
+    ~ActionManager() override;
+
+    // Starts the action on the target; a paused target's actions wait.
+    void addAction(Action* action, Node* target, bool paused);
+    void removeAllActions();
+    void removeAllActionsFromTarget(Node* target);
+    void removeAction(Action* action);
+    void removeActionByTag(int tag, Node* target);
+    void removeAllActionsByTag(int tag, Node* target);
+    Action* getActionByTag(int tag, const Node* target) const;
+    size_t getNumberOfRunningActionsInTarget(const Node* target) const;
+
+    void pauseTarget(Node* target);
+    void resumeTarget(Node* target);
+    bool isTargetPaused(const Node* target) const;
+
+    void update(float dt);
+
+private:
+    struct Element {
+        Node* target = nullptr;
+        std::vector<Action*> actions;
+        bool removed = false;
+    };
+
+    std::shared_ptr<Element> find(const Node* target) const;
+    void detach(const std::shared_ptr<Element>& element, Action* action);
+
+    const Scheduler* frameSource_;
+    std::vector<std::shared_ptr<Element>> elements_;
+    std::set<const Node*> pausedTargets_;
+};
+
+} // namespace engine
