@@ -767,6 +767,10 @@ private:
     unsigned familyDepth() const;
     void collectLabelIds(const char* label, bool family, bool firstOnly, std::vector<unsigned>* out);
     void freeLayerRecords(LayerInfo& layer);
+    // Events and time pins of the tag frame that just became current.
+    void passTagFrame(bool cue);
+    // A layer whose current frame changed: decode both bodies and refresh its source.
+    void refreshPassedLayer(LayerInfo& layer);
     void makeTypeRecords(LayerInfo* record, PSBValue layer);
     // True when a directional motion carries the lists it needs.
     static bool isPlayableDirectional(PSBValue motion);

@@ -1,0 +1,4 @@
+#include "motion/MMotionPlayer.h"
+
+void MMotionPlayer::StepFrameMeshChain() {}
+void MMotionPlayer::CalcMeshSync(LayerInfo*, LayerInfo*) {}

@@ -1,0 +1,3 @@
+#include "motion/MMotionPlayer.h"
+
+void MMotionPlayer::StepFrameParticleLayer() {}
