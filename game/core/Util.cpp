@@ -129,3 +129,18 @@ std::string Util::replaceString(const std::string& text, char ch) {
             c = '\n';
     return out;
 }
+
+engine::Vec2 Util::splitPointFromString(const std::string& text, char delimiter) {
+    std::string first, second;
+    bool seen = false;
+    for (char c : text) {
+        if (c == delimiter)
+            seen = true;
+        else
+            (seen ? second : first) += c;
+    }
+    auto coordinate = [this](const std::string& digits) {
+        return static_cast<float>(static_cast<int32_t>(static_cast<uint32_t>(getNumberFromString(digits))));
+    };
+    return engine::Vec2(coordinate(first), coordinate(second));
+}

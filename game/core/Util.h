@@ -2,6 +2,8 @@
 // Small services every scene reaches through one object: random integers, counter and
 // play-time formatting with the caps the labels can show, and string tools for data texts.
 
+#include "engine/Vec2.h"
+
 #include <cstdint>
 #include <string>
 
@@ -26,6 +28,9 @@ public:
 
     uint64_t getNumberFromString(const std::string& text);
     std::string replaceString(const std::string& text, char ch);
+    // Two numbers separated by `delimiter`, each read as an unsigned number and kept as its low
+    // 32 bits signed (so "-5" gives -5); a text without the delimiter gives (its number, 0).
+    engine::Vec2 splitPointFromString(const std::string& text, char delimiter);
 
     static constexpr uint64_t kMaxNumber = 999999999ull;
     static constexpr double kMaxDoubleNumber = 9999999.0;

@@ -83,6 +83,21 @@ TEST(UtilStrings, MarkedBreaksBecomeNewlines) {
     EXPECT_EQ(util()->replaceString("", ','), "");
 }
 
+TEST(UtilStrings, PointsSplitAtTheFirstDelimiter) {
+    const struct {
+        const char* text;
+        float x, y;
+    } cases[] = {
+        {"12,34", 12, 34}, {"10,2,0", 10, 20}, {",7", 0, 7}, {"5", 5, 0},
+        {"", 0, 0},        {"-5,3", -5, 3},    {"8,", 8, 0}, {"x,y", 0, 0},
+    };
+    for (const auto& c : cases) {
+        const engine::Vec2 p = util()->splitPointFromString(c.text, ',');
+        EXPECT_EQ(p.x, c.x) << c.text;
+        EXPECT_EQ(p.y, c.y) << c.text;
+    }
+}
+
 class UtilRandom : public GameFixture {};
 
 TEST_F(UtilRandom, DrawsCoverTheWholeClosedRange) {
