@@ -2,38 +2,52 @@
 
 #include <GLES2/gl2.h>
 
+#include <new>
+
 namespace engine {
 
-std::unique_ptr<GLViewImpl> GLViewImpl::create(int frameWidth, int frameHeight) {
-    auto context = gl::HeadlessContext::create(frameWidth, frameHeight);
+GLViewImpl* GLViewImpl::createWithFrameSize(const Size& frameSize) {
+    const int w = static_cast<int>(frameSize.width);
+    const int h = static_cast<int>(frameSize.height);
+    if (w <= 0 || h <= 0)
+        return nullptr;
+    auto context = gl::HeadlessContext::create(w, h);
     if (!context)
         return nullptr;
-    std::unique_ptr<GLViewImpl> view(new GLViewImpl());
-    view->context_ = context.get();
-    view->owned_ = std::move(context);
-    view->makeCurrent();
+    gl::HeadlessContext* raw = context.get();
+    GLViewImpl* view = createWithContext(raw);
+    if (view)
+        view->owned_ = std::move(context);
     return view;
 }
 
-std::unique_ptr<GLViewImpl> GLViewImpl::createWithContext(gl::HeadlessContext* context) {
+GLViewImpl* GLViewImpl::createWithContext(gl::HeadlessContext* context) {
     if (!context)
         return nullptr;
-    std::unique_ptr<GLViewImpl> view(new GLViewImpl());
+    auto* view = new (std::nothrow) GLViewImpl();
+    if (!view)
+        return nullptr;
     view->context_ = context;
+    view->GLView::setFrameSize(static_cast<float>(context->width()), static_cast<float>(context->height()));
     view->makeCurrent();
+    view->autorelease();
     return view;
 }
+
+GLViewImpl::~GLViewImpl() = default;
 
 bool GLViewImpl::makeCurrent() {
-    return context_->makeCurrent();
+    return context_ && context_->makeCurrent();
 }
 
-bool GLViewImpl::setFrameSize(int width, int height) {
-    if (width <= 0 || height <= 0)
-        return false;
-    if (width == context_->width() && height == context_->height())
-        return true;
-    return context_->resize(width, height);
+void GLViewImpl::setFrameSize(float width, float height) {
+    const int w = static_cast<int>(width);
+    const int h = static_cast<int>(height);
+    if (w <= 0 || h <= 0)
+        return;
+    if (context_ && (w != context_->width() || h != context_->height()) && !context_->resize(w, h))
+        return;
+    GLView::setFrameSize(static_cast<float>(w), static_cast<float>(h));
 }
 
 void GLViewImpl::swapBuffers() {

@@ -3,31 +3,34 @@
 // depth 24, stencil 8) drawing into a pbuffer of the frame size, so the screen is frame buffer 0.
 // The desktop host and the tests read frames back from it.
 
+#include "engine/GLView.h"
+
 #include "gl/HeadlessContext.h"
 #include "gl/Png.h"
 
 #include <memory>
+#include <string>
 
 namespace engine {
 
-class GLViewImpl {
+class GLViewImpl : public GLView {
 public:
-    // A view with its own context; null when EGL cannot give one.
-    static std::unique_ptr<GLViewImpl> create(int frameWidth, int frameHeight);
-    // A view over a context owned by someone else (the tests' shared context).
-    static std::unique_ptr<GLViewImpl> createWithContext(gl::HeadlessContext* context);
+    // A view with its own context (autoreleased); null when EGL cannot give one.
+    static GLViewImpl* createWithFrameSize(const Size& frameSize);
+    // A view over a context owned by someone else (the tests' shared context); the frame size
+    // is the context's.
+    static GLViewImpl* createWithContext(gl::HeadlessContext* context);
+    ~GLViewImpl() override;
+
+    // Resizes the pbuffer as well.
+    void setFrameSize(float width, float height) override;
+    bool isOpenGLReady() override { return context_ != nullptr; }
+    // Finishes the frame (nothing to present without a window).
+    void swapBuffers() override;
 
     bool makeCurrent();
-    // Resizes the pbuffer; the frame size follows.
-    bool setFrameSize(int width, int height);
-    int getFrameWidth() const { return context_->width(); }
-    int getFrameHeight() const { return context_->height(); }
-
-    // Finishes the frame (nothing to present without a window).
-    void swapBuffers();
     // The whole frame buffer 0, first row at the top.
     gl::Image captureScreen();
-
     gl::HeadlessContext* context() const { return context_; }
 
 private:

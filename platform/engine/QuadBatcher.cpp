@@ -71,15 +71,40 @@ void QuadBatcher::setProjection(const float* matrix) {
     std::memcpy(projection_, matrix, sizeof(projection_));
 }
 
-void QuadBatcher::addQuads(GLuint texture, const BlendFunc& blend, const V3F_C4B_T2F_Quad* quads,
-                           size_t count) {
-    if (count == 0)
-        return;
+V3F_C4B_T2F_Quad* QuadBatcher::reserve(GLuint texture, const BlendFunc& blend, size_t count) {
     if (!pending_.empty() && (texture != pendingTexture_ || blend != pendingBlend_))
         flush();
     pendingTexture_ = texture;
     pendingBlend_ = blend;
-    pending_.insert(pending_.end(), quads, quads + count);
+    const size_t start = pending_.size();
+    pending_.resize(start + count);
+    return &pending_[start];
+}
+
+void QuadBatcher::addQuads(GLuint texture, const BlendFunc& blend, const V3F_C4B_T2F_Quad* quads,
+                           size_t count) {
+    if (count == 0)
+        return;
+    std::memcpy(static_cast<void*>(reserve(texture, blend, count)), quads, count * sizeof(V3F_C4B_T2F_Quad));
+}
+
+void QuadBatcher::addQuads(GLuint texture, const BlendFunc& blend, const V3F_C4B_T2F_Quad* quads,
+                           size_t count, const float* m) {
+    if (count == 0)
+        return;
+    V3F_C4B_T2F_Quad* out = reserve(texture, blend, count);
+    auto move = [m](const V3F_C4B_T2F& v, V3F_C4B_T2F& o) {
+        o = v;
+        o.x = m[0] * v.x + m[4] * v.y + m[8] * v.z + m[12];
+        o.y = m[1] * v.x + m[5] * v.y + m[9] * v.z + m[13];
+        o.z = m[2] * v.x + m[6] * v.y + m[10] * v.z + m[14];
+    };
+    for (size_t i = 0; i < count; ++i) {
+        move(quads[i].tl, out[i].tl);
+        move(quads[i].bl, out[i].bl);
+        move(quads[i].tr, out[i].tr);
+        move(quads[i].br, out[i].br);
+    }
 }
 
 bool QuadBatcher::ensureBuffers() {

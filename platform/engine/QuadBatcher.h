@@ -50,6 +50,9 @@ public:
 
     // Queues quads; texture 0 means the white texture (a rectangle of the vertex colour).
     void addQuads(GLuint texture, const BlendFunc& blend, const V3F_C4B_T2F_Quad* quads, size_t count);
+    // The same, moving each vertex by a model-view matrix (column-major) on the way.
+    void addQuads(GLuint texture, const BlendFunc& blend, const V3F_C4B_T2F_Quad* quads, size_t count,
+                  const float* modelView);
     // Draws what is pending.
     void flush();
 
@@ -65,6 +68,7 @@ public:
 private:
     bool ensureBuffers();
     void drawPending();
+    V3F_C4B_T2F_Quad* reserve(GLuint texture, const BlendFunc& blend, size_t count);
 
     std::vector<V3F_C4B_T2F_Quad> pending_;
     GLuint pendingTexture_ = 0;

@@ -1,0 +1,56 @@
+#pragma once
+// A GL texture with its pixel size. Pixels are kept with straight (not premultiplied) alpha.
+// Reference counted: a sprite that uses a texture retains it, so it keeps drawing after the
+// texture cache dropped the texture.
+
+#include "engine/Ref.h"
+#include "engine/Size.h"
+
+#include "gl/Png.h"
+
+#include <GLES2/gl2.h>
+
+#include <cstdint>
+#include <string>
+
+namespace engine {
+
+class Texture2D : public Ref {
+public:
+    Texture2D() = default;
+    ~Texture2D() override;
+
+    // Uploads RGBA8 pixels (first row at the top of the picture); false when empty or GL fails.
+    bool initWithImage(const gl::Image& image);
+    bool initWithData(const uint8_t* rgba, int width, int height);
+    // An empty texture of the given size (a render target).
+    bool initEmpty(int width, int height);
+
+    GLuint getName() const { return name_; }
+    int getPixelsWide() const { return width_; }
+    int getPixelsHigh() const { return height_; }
+    // In design units; one texture pixel is one unit.
+    Size getContentSize() const { return Size(static_cast<float>(width_), static_cast<float>(height_)); }
+    bool hasPremultipliedAlpha() const { return false; }
+
+    // Linear filtering (the default) or nearest.
+    void setAntiAliasTexParameters();
+    void setAliasTexParameters();
+    bool isAntiAliased() const { return antiAlias_; }
+
+    // The file it was loaded from, when it came from the texture cache.
+    const std::string& getPath() const { return path_; }
+    void setPath(const std::string& path) { path_ = path; }
+
+private:
+    bool upload(const uint8_t* rgba, int width, int height);
+    void applyFilter();
+
+    GLuint name_ = 0;
+    int width_ = 0;
+    int height_ = 0;
+    bool antiAlias_ = true;
+    std::string path_;
+};
+
+} // namespace engine
