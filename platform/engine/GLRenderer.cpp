@@ -87,10 +87,14 @@ void GLRenderer::pushRenderTarget(GLuint framebuffer, int width, int height) {
     batcher_.flush();
     Target saved;
     glGetIntegerv(GL_FRAMEBUFFER_BINDING, &saved.framebuffer);
+    glGetIntegerv(GL_RENDERBUFFER_BINDING, &saved.renderbuffer);
     glGetIntegerv(GL_VIEWPORT, saved.viewport);
     std::memcpy(saved.projection, batcher_.projection(), sizeof(saved.projection));
     targets_.push_back(saved);
     glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
+    // Raw GL code tells the screen from a target by the frame buffer binding differing from the
+    // render buffer binding (both 0 on the screen).
+    glBindRenderbuffer(GL_RENDERBUFFER, 0);
     glViewport(0, 0, width, height);
     const Mat4 projection =
         Mat4::orthographic(0, static_cast<float>(width), 0, static_cast<float>(height), -1024, 1024);
@@ -104,6 +108,7 @@ void GLRenderer::popRenderTarget() {
     const Target saved = targets_.back();
     targets_.pop_back();
     glBindFramebuffer(GL_FRAMEBUFFER, static_cast<GLuint>(saved.framebuffer));
+    glBindRenderbuffer(GL_RENDERBUFFER, static_cast<GLuint>(saved.renderbuffer));
     glViewport(saved.viewport[0], saved.viewport[1], saved.viewport[2], saved.viewport[3]);
     batcher_.setProjection(saved.projection);
 }

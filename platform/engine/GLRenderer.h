@@ -55,6 +55,7 @@ protected:
 private:
     struct Target {
         GLint framebuffer;
+        GLint renderbuffer;
         GLint viewport[4];
         float projection[16];
     };
