@@ -183,7 +183,8 @@ void Director::mainLoop(float dt) {
     if (!paused_) {
         scheduler_->update(dt);
     }
-    renderer_->clear();
+    // Commands queued earlier in the frame (a render texture drawn from a touch or a timer) stay
+    // ahead of the scene's own.
     if (runningScene_) {
         runningScene_->visit(renderer_, Mat4::IDENTITY, 0);
     }

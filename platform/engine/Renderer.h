@@ -16,7 +16,8 @@ public:
     virtual ~Renderer();
 
     void addCommand(RenderCommand* command);
-    void render();
+    // The drawing renderer (GLRenderer) runs the queue on GL.
+    virtual void render();
     // Drops queued commands without running them.
     void clear();
 

@@ -135,6 +135,24 @@ TEST_F(RenderTextureTest, CommandsBetweenBeginAndEndSeeItsTargetAndViewport) {
     EXPECT_EQ(now, 0);
 }
 
+TEST_F(RenderTextureTest, DrawnFromATimerWithinTheFrameLoop) {
+    RenderTexture* rt = RenderTexture::create(4, 4);
+    ASSERT_NE(rt, nullptr);
+    scene_->addChild(rt);
+    Director::getInstance()->runWithScene(scene_);
+    scene_->schedule(
+        [rt](float) {
+            rt->beginWithClear(0, 0, 1, 1);
+            rt->end();
+        },
+        "paint");
+    Director::getInstance()->mainLoop(1.0f / 60.0f);
+    const gl::Image picture = rt->newImage();
+    ASSERT_EQ(picture.width, 4);
+    EXPECT_EQ(picture.pixel(1, 1)[2], 255);
+    EXPECT_EQ(picture.pixel(1, 1)[3], 255);
+}
+
 } // namespace
 } // namespace test
 } // namespace engine
