@@ -1,11 +1,189 @@
 #include "motion/MMotionPlayer.h"
 
-void MMotionPlayer::CollectCompositeMaskLayerList(StencilParam*) {}
+#include <algorithm>
+#include <cmath>
 
-void MMotionPlayer::StepFrameAnchorLayer() {}
-void MMotionPlayer::StepFrameStencilChain() {}
-void MMotionPlayer::StepFrameCameraLayer() {}
-void MMotionPlayer::StepFrameClipLayer() {}
-void MMotionPlayer::StepFrameShapeLayer() {}
+void MMotionPlayer::CollectCompositeMaskLayerList(StencilParam* ext) {
+    PSBValue names = ext->list;
+    for (unsigned i = 0; i < names.size(); ++i) {
+        LayerInfo* member = FindLayer(names[i].asString());
+        if (member && (member->type == layer_object || member->type == layer_motion)) {
+            ext->members.push_back(member);
+            member->compositeMember = true;
+        }
+    }
+}
+
+void MMotionPlayer::StepFrameAnchorLayer() {
+    bool equalSet[3] = {false, false, false}, posSet[3] = {false, false, false},
+         negSet[3] = {false, false, false};
+    float equal[3] = {0, 0, 0}, pos[3] = {0, 0, 0}, neg[3] = {0, 0, 0};
+    for (unsigned id : anchorLayers) {
+        LayerInfo& layer = layers[id];
+        if (layer.current().empty || !layer.ext)
+            continue;
+        const auto* frame = layer.current().typeFrameAs<AnchorFrame>();
+        LayerInfo* target = frame ? FindLayer(frame->target) : nullptr;
+        if (!target)
+            target = &layers[0];
+        int mode = layer.extAs<AnchorParam>()->anchor;
+        if (layer.frameParam.flipX && (mode == 0 || mode == 2))
+            mode = 2 - mode;
+        if (layer.frameParam.flipY && (mode == 3 || mode == 5))
+            mode = 8 - mode;
+        if (mode < 0 || mode > 8)
+            continue;
+        int axis = mode / 3;
+        const float a[3] = {layer.frameParam.x, layer.frameParam.y, layer.frameParam.z};
+        const float t[3] = {target->frameParam.x, target->frameParam.y, target->frameParam.z};
+        float gap = t[axis] - a[axis];
+        switch (mode % 3) {
+        case 1:
+            equal[axis] = gap;
+            equalSet[axis] = true;
+            break;
+        case 2:
+            if (a[axis] < t[axis] && (!posSet[axis] || gap > pos[axis])) {
+                pos[axis] = gap;
+                posSet[axis] = true;
+            }
+            break;
+        default:
+            if (a[axis] > t[axis] && (!negSet[axis] || gap < neg[axis])) {
+                neg[axis] = gap;
+                negSet[axis] = true;
+            }
+            break;
+        }
+    }
+    float shift[3];
+    for (int k = 0; k < 3; ++k)
+        shift[k] = equalSet[k] ? equal[k] : posSet[k] ? pos[k] : negSet[k] ? neg[k] : 0.0f;
+    if (shift[0] == 0 && shift[1] == 0 && shift[2] == 0)
+        return;
+    rebuildAll = true;
+    for (unsigned id = 1; id < layerCount; ++id) {
+        layers[id].frameParam.x += shift[0];
+        layers[id].frameParam.y += shift[1];
+        layers[id].frameParam.z += shift[2];
+    }
+}
+
+void MMotionPlayer::StepFrameStencilChain() {
+    for (unsigned id = 1; id < layerCount; ++id) {
+        LayerInfo& layer = layers[id];
+        LayerInfo& p = layers[layer.parentIndex < id ? layer.parentIndex : 0];
+        layer.stencilChain = p.stencilActive ? &p : p.stencilChain;
+        bool needsSource = layer.type == layer_object || layer.type == 11 || layer.type == layer_stencil;
+        layer.stencilActive = !layer.current().empty && layer.stencilType != 0 && layer.frameParam.visible &&
+                              (!needsSource || layer.source.found);
+    }
+}
+
+void MMotionPlayer::StepFrameCameraLayer() {
+    cameraAlive = false;
+    LayerInfo* camera = nullptr;
+    for (unsigned id : cameraLayers) {
+        if (layers[id].frameParam.visible) {
+            camera = &layers[id];
+            break;
+        }
+    }
+    if (!camera)
+        return;
+    cameraAlive = true;
+    const auto* frame = camera->current().typeFrameAs<CameraFrame>();
+    LayerInfo* target = frame && *frame->target ? FindLayer(frame->target) : nullptr;
+    const float* p = target ? target->meshOffset : camera->meshOffset;
+    const LayerParam& r = layers[0].frameParam;
+    cameraOffset[0] = std::round(r.x - p[0]);
+    cameraOffset[1] = std::round((r.y + r.z) - (p[1] + p[2]));
+    if (camera->ext)
+        cameraFOV = camera->extAs<CameraParam>()->fov;
+    for (int k = 0; k < 3; ++k)
+        cameraPosition[k] = camera->meshOffset[k];
+    if (target)
+        for (int k = 0; k < 3; ++k)
+            cameraTarget[k] = target->meshOffset[k];
+    OnCameraModified();
+}
+
+namespace {
+
+// A corner (u, v) of a square around the frame origin, placed by the layer.
+MPointTemplate<float> placeCorner(const MMotionPlayer::LayerInfo& layer, float u, float v) {
+    const float* m = layer.layerMatrix;
+    const auto& f = layer.current();
+    const auto& fp = layer.frameParam;
+    float du = u - f.originX, dv = v - f.originY;
+    return {fp.x + m[0] * du + m[1] * dv, fp.y + m[2] * du + m[3] * dv};
+}
+
+} // namespace
+
+void MMotionPlayer::StepFrameClipLayer() {
+    for (unsigned id = 1; id < layerCount; ++id) {
+        LayerInfo& layer = layers[id];
+        const LayerInfo& p = layers[layer.parentIndex < id ? layer.parentIndex : 0];
+        if (layer.type != layer_clip || !layer.frameParam.visible || !layer.ext) {
+            layer.clip = p.clip;
+            continue;
+        }
+        auto a = placeCorner(layer, -16, -16), b = placeCorner(layer, 16, 16);
+        float* rect = layer.extAs<ClipParam>()->rect;
+        rect[0] = std::min(a.x, b.x);
+        rect[2] = std::max(a.x, b.x);
+        rect[1] = std::min(a.y, b.y) + layer.frameParam.z;
+        rect[3] = std::max(a.y, b.y) + layer.frameParam.z;
+        if (p.clip) {
+            rect[0] = std::max(rect[0], p.clip[0]);
+            rect[1] = std::max(rect[1], p.clip[1]);
+            rect[2] = std::min(rect[2], p.clip[2]);
+            rect[3] = std::min(rect[3], p.clip[3]);
+        }
+        layer.clip = rect;
+    }
+}
+
+void MMotionPlayer::StepFrameShapeLayer() {
+    for (unsigned id : shapeLayers) {
+        LayerInfo& layer = layers[id];
+        if (!layer.touched || !layer.ext)
+            continue;
+        auto* shape = layer.extAs<ShapeParam>();
+        float x = layer.meshOffset[0], y = layer.meshOffset[1];
+        float zx = layer.frameParam.zoomX, zy = layer.frameParam.zoomY;
+        float* v = shape->values;
+        switch (shape->shape) {
+        case 0:
+            v[0] = x;
+            v[1] = y;
+            break;
+        case 1:
+            v[0] = x;
+            v[1] = y;
+            v[2] = zx * 8;
+            break;
+        case 2:
+            v[0] = x - 8 * zx;
+            v[1] = y - 8 * zy;
+            v[2] = x + 8 * zx;
+            v[3] = y + 8 * zy;
+            break;
+        case 3: {
+            const float corners[4][2] = {{-8, -8}, {8, -8}, {8, 8}, {-8, 8}};
+            for (int k = 0; k < 4; ++k) {
+                auto c = placeCorner(layer, corners[k][0], corners[k][1]);
+                v[2 * k] = c.x;
+                v[2 * k + 1] = c.y;
+            }
+            break;
+        }
+        default:
+            break;
+        }
+    }
+}
+
 void MMotionPlayer::StepFrameModelLayer() {}
 void MMotionPlayer::StepFrameFeedbackLayer() {}

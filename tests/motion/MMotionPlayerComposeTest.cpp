@@ -8,29 +8,12 @@ using namespace psbtest;
 
 namespace {
 
-struct ComposeFixture : ::testing::Test {
-    MMotionPlayer& start(const Motion& m) {
-        player.reset();
-        if (archive)
-            manager.UnregisterArchive(archive.get());
-        ModelBuilder b;
-        b.motion("hero", "m", m);
-        archive = open(b);
-        manager.RegisterArchive(archive.get());
-        player = std::make_unique<MMotionPlayer>(&manager, "hero");
-        player->Play("m", 0);
-        player->Show();
-        player->CalcLayerFrameInfo(0);
-        return *player;
-    }
+struct ComposeFixture : ::testing::Test, OneMotion {
     MMotionPlayer& at(float time) {
         player->SetTickCount(time);
         player->CalcLayerFrameInfo(0);
         return *player;
     }
-    std::unique_ptr<PSBObject> archive;
-    FakeManager manager;
-    std::unique_ptr<MMotionPlayer> player;
 };
 
 TEST_F(ComposeFixture, AngleTweensTakeTheShortWay) {

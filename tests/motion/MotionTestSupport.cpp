@@ -120,6 +120,21 @@ std::unique_ptr<PSBObject> open(const psbtest::ModelBuilder& builder) {
     return std::make_unique<PSBObject>(builder.image(), nullptr);
 }
 
+MMotionPlayer& OneMotion::start(const psbtest::Motion& m) {
+    player.reset();
+    if (archive)
+        manager.UnregisterArchive(archive.get());
+    psbtest::ModelBuilder b;
+    b.motion("hero", "m", m);
+    archive = open(b);
+    manager.RegisterArchive(archive.get());
+    player = std::make_unique<MMotionPlayer>(&manager, "hero");
+    player->Play("m", 0);
+    player->Show();
+    player->CalcLayerFrameInfo(0);
+    return *player;
+}
+
 std::unique_ptr<PSBObject> ArchiveBuilder::build() {
     PSBWriterObject writer;
     std::vector<unsigned char> image = writer.createImage(root, nullptr, 0);

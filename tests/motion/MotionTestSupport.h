@@ -94,6 +94,15 @@ public:
 // Opens a builder's image as an archive.
 std::unique_ptr<PSBObject> open(const psbtest::ModelBuilder& builder);
 
+// Plays one motion "m" of "hero" on a shown player, stepped once; start again to replace it.
+struct OneMotion {
+    MMotionPlayer& start(const psbtest::Motion& m);
+
+    std::unique_ptr<PSBObject> archive;
+    FakeManager manager;
+    std::unique_ptr<MMotionPlayer> player;
+};
+
 // A writer value of one scalar.
 template <class T> PSBWriterValue wv(T v) {
     PSBWriterValue w;
