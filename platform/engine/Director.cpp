@@ -97,7 +97,7 @@ void Director::setNextScene() {
     }
     // A transition still running ends at once and hands over before the next change.
     if (auto* running = dynamic_cast<TransitionScene*>(runningScene_)) {
-        finishTransition(running);
+        running->finish();
     }
     auto* nextTransition = dynamic_cast<TransitionScene*>(next);
     if (nextTransition) {

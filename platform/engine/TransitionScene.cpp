@@ -1,11 +1,17 @@
 #include "engine/TransitionScene.h"
 
+#include "engine/Action.h"
 #include "engine/Director.h"
 #include "engine/EventDispatcher.h"
 
 #include <new>
 
 namespace engine {
+
+namespace {
+// Marks the actions a transition runs on its scenes, so they stop with it.
+const int kTransitionActionTag = 0x7ffffff0;
+} // namespace
 
 TransitionScene* TransitionScene::create(float duration, Scene* scene) {
     TransitionScene* transition = new (std::nothrow) TransitionScene();
@@ -77,7 +83,16 @@ void TransitionScene::onEnter() {
     inScene_->onEnter();
 }
 
+void TransitionScene::runOnScene(Scene* scene, Action* action) {
+    if (action) {
+        action->setTag(kTransitionActionTag);
+        scene->runAction(action);
+    }
+}
+
 void TransitionScene::onExit() {
+    inScene_->stopAllActionsByTag(kTransitionActionTag);
+    outScene_->stopAllActionsByTag(kTransitionActionTag);
     Scene::onExit();
     eventDispatcher_->setEnabled(true);
     if (outScene_->isRunning()) {

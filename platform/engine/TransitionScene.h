@@ -23,6 +23,8 @@ public:
     void hideOutShowIn();
 
     void onEnter() override;
+    // Stops what the transition ran on the two scenes, exits the old one and fires the new
+    // one's entering-transition-finished callback.
     void onExit() override;
     void cleanup() override;
     void draw(Renderer* renderer, const Mat4& transform, uint32_t flags) override;
@@ -34,6 +36,8 @@ protected:
     // Exits both scenes without handing over (teardown).
     void abandon();
     void replaceOutScene(Scene* scene);
+    // Runs one of the transition's own actions on one of its scenes.
+    void runOnScene(Scene* scene, Action* action);
 
     Scene* inScene_ = nullptr;
     Scene* outScene_ = nullptr;
