@@ -1,5 +1,7 @@
-// Opening (tables copied, stream data borrowed) and walking a writer-built archive of about
+// Opening (tables copied, stream data borrowed) and walking writer-built archives of about
 // 4 MB and 50,000 values, member lookup by a 16-byte name, and memcpy of the same bytes.
+// The frame-shaped archive has the make-up of motion data (frame objects with short member
+// names, coordinate and colour lists); the wide one reaches every value by a 16-byte name.
 #include "psb/PSBObject.h"
 #include "psb/PSBWriterObject.h"
 
@@ -21,6 +23,38 @@ std::string memberName(unsigned k) {
     return name;
 }
 
+void addPixels(PSBWriterValue& root) {
+    std::vector<unsigned char> pixels(3700 * 1024);
+    for (size_t i = 0; i < pixels.size(); ++i)
+        pixels[i] = static_cast<unsigned char>(i * 31);
+    root["pixel"].setStream(pixels.data(), static_cast<unsigned>(pixels.size()), 16, PSB_ALLOC_COPY);
+}
+
+// 3,200 frames of 16 values each.
+const std::vector<unsigned char>& frameImage() {
+    static std::vector<unsigned char> image = [] {
+        PSBWriterValue root;
+        PSBWriterValue& frames = root["frameList"];
+        for (unsigned i = 0; i < 3200; ++i) {
+            PSBWriterValue& f = frames[i];
+            f["time"] = static_cast<float>(i);
+            f["type"] = static_cast<int>(i % 4);
+            PSBWriterValue& content = f["content"];
+            content["mask"] = static_cast<int>(0x202 + i);
+            for (unsigned k = 0; k < 3; ++k)
+                content["coord"][k] = static_cast<float>(i * 3 + k) * 0.25f;
+            for (unsigned k = 0; k < 4; ++k)
+                content["color"][k] = static_cast<long long>(0x80808000u + i + k);
+            content["src"] = "source" + std::to_string(i % 64);
+            content["icon"] = "icon" + std::to_string(i % 32);
+        }
+        addPixels(root);
+        PSBWriterObject writer;
+        return writer.createImage(root, nullptr, 0);
+    }();
+    return image;
+}
+
 const std::vector<unsigned char>& archiveImage() {
     static std::vector<unsigned char> image = [] {
         PSBWriterValue root;
@@ -37,10 +71,7 @@ const std::vector<unsigned char>& archiveImage() {
                     object[memberName(k)] = static_cast<int>(v);
             }
         }
-        std::vector<unsigned char> pixels(3700 * 1024);
-        for (size_t i = 0; i < pixels.size(); ++i)
-            pixels[i] = static_cast<unsigned char>(i * 31);
-        root["pixel"].setStream(pixels.data(), static_cast<unsigned>(pixels.size()), 16, PSB_ALLOC_COPY);
+        addPixels(root);
         PSBWriterObject writer;
         return writer.createImage(root, nullptr, 0);
     }();
@@ -48,52 +79,67 @@ const std::vector<unsigned char>& archiveImage() {
 }
 
 // Visits every value, reading it through the accessor of its kind.
-unsigned walk(const PSBValue& v, double* sink) {
+// One names vector per depth, reused as a caller walking many objects would.
+struct Walker {
+    std::vector<std::vector<std::string>> names{16};
+    double sink = 0;
+
+    unsigned walk(const PSBValue& v, unsigned depth = 0);
+};
+
+unsigned Walker::walk(const PSBValue& v, unsigned depth) {
     unsigned count = 1;
     switch (v.type()) {
     case PSB_TYPE_LIST: {
         unsigned n = v.size();
         for (unsigned i = 0; i < n; ++i)
-            count += walk(v.at(i), sink);
+            count += walk(v.at(i), depth + 1);
         break;
     }
     case PSB_TYPE_OBJECT: {
-        // Members in stored order through the list-style layout of the object.
-        std::vector<std::string> names;
-        v.getMemberNames(&names);
-        for (const std::string& name : names)
-            count += walk(v[name], sink);
+        std::vector<std::string>& members = names[depth % names.size()];
+        v.getMemberNames(&members);
+        for (const std::string& name : members)
+            count += walk(v[name], depth + 1);
         break;
     }
     case PSB_TYPE_STRING:
-        *sink += v.asString()[0];
+        sink += v.asString()[0];
         break;
     case PSB_TYPE_STREAM:
-        *sink += v.streamSize();
+        sink += v.streamSize();
         break;
     default:
-        *sink += v.asDouble();
+        sink += v.asDouble();
         break;
     }
     return count;
 }
 
-void BM_OpenAndWalk(benchmark::State& state) {
-    const std::vector<unsigned char>& image = archiveImage();
-    double sink = 0;
+void openAndWalk(benchmark::State& state, const std::vector<unsigned char>& image) {
+    Walker walker;
     unsigned values = 0;
     for (auto _ : state) {
         PSBObject archive(image.data(), static_cast<unsigned>(image.size()), PSB_ALLOC_TABLES_BORROWED,
                           nullptr);
-        values = walk(archive.root(), &sink);
-        benchmark::DoNotOptimize(sink);
+        values = walker.walk(archive.root());
+        benchmark::DoNotOptimize(walker.sink);
     }
     state.SetItemsProcessed(static_cast<int64_t>(state.iterations()) * values);
     state.SetBytesProcessed(static_cast<int64_t>(state.iterations()) * image.size());
     state.counters["values"] = values;
     state.counters["image_bytes"] = static_cast<double>(image.size());
 }
-BENCHMARK(BM_OpenAndWalk)->Unit(benchmark::kMillisecond);
+
+void BM_OpenAndWalkFrames(benchmark::State& state) {
+    openAndWalk(state, frameImage());
+}
+BENCHMARK(BM_OpenAndWalkFrames)->Unit(benchmark::kMillisecond);
+
+void BM_OpenAndWalkWideObjects(benchmark::State& state) {
+    openAndWalk(state, archiveImage());
+}
+BENCHMARK(BM_OpenAndWalkWideObjects)->Unit(benchmark::kMillisecond);
 
 void BM_MemberLookup(benchmark::State& state) {
     const std::vector<unsigned char>& image = archiveImage();
@@ -115,7 +161,7 @@ void BM_MemberLookup(benchmark::State& state) {
 BENCHMARK(BM_MemberLookup);
 
 void BM_MemcpySameBytes(benchmark::State& state) {
-    const std::vector<unsigned char>& image = archiveImage();
+    const std::vector<unsigned char>& image = frameImage();
     std::vector<unsigned char> target(image.size());
     for (auto _ : state) {
         std::memcpy(target.data(), image.data(), image.size());

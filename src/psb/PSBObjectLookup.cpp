@@ -15,6 +15,93 @@ const char* terminated(const unsigned char* p, const unsigned char* end) {
     return reinterpret_cast<const char*>(p);
 }
 
+// Element i of a run of elements of a width fixed at compile time.
+template <unsigned W> inline unsigned load(const unsigned char* elements, unsigned i) {
+    return packedArrayAt(W, elements, i);
+}
+
+// The trie walks are the hot path of every member lookup: one instantiation per pair of
+// element widths keeps the width switch out of their loops.
+template <unsigned BW, unsigned CW>
+bool findIn(const PSBPackedArray& base, const PSBPackedArray& check, const PSBPackedArray& leaf,
+            const unsigned char* name, unsigned* id) {
+    const unsigned nodes = std::min(base.count, check.count);
+    if (nodes == 0)
+        return false;
+    unsigned node = 0;
+    for (;; ++name) {
+        unsigned c = *name;
+        unsigned next = load<BW>(base.elements, node) + c;
+        if (next >= nodes || next < c || load<CW>(check.elements, next) != node)
+            return false;
+        node = next;
+        if (c == 0)
+            break;
+    }
+    unsigned found = load<BW>(base.elements, node);
+    // Free slots carry check 0, the root's number; only a real terminal is its own leaf.
+    if (found >= leaf.count || packedArrayAt(leaf.width, leaf.elements, found) != node)
+        return false;
+    *id = found;
+    return true;
+}
+
+template <unsigned BW, unsigned CW>
+std::string nameOf(const PSBPackedArray& base, const PSBPackedArray& check, unsigned terminal) {
+    const unsigned nodes = std::min(base.count, check.count);
+    if (terminal >= nodes)
+        return std::string();
+    // Bytes come last to first; short names are collected on the stack.
+    char small[128];
+    unsigned at = sizeof small;
+    std::string large;
+    unsigned node = load<CW>(check.elements, terminal);
+    // A path cannot be longer than the node count; a longer walk is a cycle.
+    for (unsigned steps = 0; node != 0; ++steps) {
+        if (node >= nodes || steps >= nodes)
+            return std::string();
+        unsigned parent = load<CW>(check.elements, node);
+        if (parent >= nodes)
+            return std::string();
+        char byte = static_cast<char>((node - load<BW>(base.elements, parent)) & 0xFF);
+        if (at > 0)
+            small[--at] = byte;
+        else
+            large.push_back(byte);
+        node = parent;
+    }
+    if (large.empty())
+        return std::string(small + at, sizeof small - at);
+    std::reverse(large.begin(), large.end());
+    return large + std::string(small, sizeof small);
+}
+
+typedef bool (*FindFn)(const PSBPackedArray&, const PSBPackedArray&, const PSBPackedArray&,
+                       const unsigned char*, unsigned*);
+typedef std::string (*NameFn)(const PSBPackedArray&, const PSBPackedArray&, unsigned);
+
+#define PSB_WIDTH_ROW(B)                                                                                     \
+    { &findIn<B, 1>, &findIn<B, 2>, &findIn<B, 3>, &findIn<B, 4> }
+const FindFn kFind[4][4] = {PSB_WIDTH_ROW(1), PSB_WIDTH_ROW(2), PSB_WIDTH_ROW(3), PSB_WIDTH_ROW(4)};
+#undef PSB_WIDTH_ROW
+#define PSB_WIDTH_ROW(B)                                                                                     \
+    { &nameOf<B, 1>, &nameOf<B, 2>, &nameOf<B, 3>, &nameOf<B, 4> }
+const NameFn kName[4][4] = {PSB_WIDTH_ROW(1), PSB_WIDTH_ROW(2), PSB_WIDTH_ROW(3), PSB_WIDTH_ROW(4)};
+#undef PSB_WIDTH_ROW
+
+bool trieFind(const PSBPackedArray& base, const PSBPackedArray& check, const PSBPackedArray& leaf,
+              const unsigned char* name, unsigned* id) {
+    if (base.width < 1 || base.width > 4 || check.width < 1 || check.width > 4)
+        return false;
+    return kFind[base.width - 1][check.width - 1](base, check, leaf, name, id);
+}
+
+std::string trieName(const PSBPackedArray& base, const PSBPackedArray& check, unsigned terminal) {
+    if (base.width < 1 || base.width > 4 || check.width < 1 || check.width > 4)
+        return std::string();
+    return kName[base.width - 1][check.width - 1](base, check, terminal);
+}
+
 } // namespace
 
 PSBValue PSBObject::root() const {
@@ -44,25 +131,7 @@ bool PSBObject::findKey(const char* name, unsigned* id) const {
         }
         return false;
     }
-    const unsigned nodes = std::min(trieBase_.count, trieCheck_.count);
-    if (nodes == 0)
-        return false;
-    unsigned node = 0;
-    const unsigned char* p = reinterpret_cast<const unsigned char*>(name);
-    for (;; ++p) {
-        unsigned next = packedArrayAt(trieBase_.width, trieBase_.elements, node) + *p;
-        if (next >= nodes || next < *p || packedArrayAt(trieCheck_.width, trieCheck_.elements, next) != node)
-            return false;
-        node = next;
-        if (*p == 0)
-            break;
-    }
-    unsigned found = packedArrayAt(trieBase_.width, trieBase_.elements, node);
-    // Free slots carry check 0, the root's number; only a real terminal is its own leaf.
-    if (found >= trieLeaf_.count || packedArrayAt(trieLeaf_.width, trieLeaf_.elements, found) != node)
-        return false;
-    *id = found;
-    return true;
+    return trieFind(trieBase_, trieCheck_, trieLeaf_, reinterpret_cast<const unsigned char*>(name), id);
 }
 
 std::string PSBObject::getKey(unsigned id) const {
@@ -73,26 +142,9 @@ std::string PSBObject::getKey(unsigned id) const {
             return std::string();
         return terminated(keys_ + packedArrayGet(nameOffsets_, id), imageEnd_);
     }
-    const unsigned nodes = std::min(trieBase_.count, trieCheck_.count);
     if (id >= trieLeaf_.count)
         return std::string();
-    unsigned terminal = packedArrayGet(trieLeaf_, id);
-    if (terminal >= nodes)
-        return std::string();
-    std::string bytes;
-    unsigned node = packedArrayGet(trieCheck_, terminal);
-    // A path cannot be longer than the node count; a longer walk is a cycle.
-    for (unsigned steps = 0; node != 0; ++steps) {
-        if (node >= nodes || steps >= nodes)
-            return std::string();
-        unsigned parent = packedArrayGet(trieCheck_, node);
-        if (parent >= nodes)
-            return std::string();
-        bytes.push_back(static_cast<char>((node - packedArrayGet(trieBase_, parent)) & 0xFF));
-        node = parent;
-    }
-    std::reverse(bytes.begin(), bytes.end());
-    return bytes;
+    return trieName(trieBase_, trieCheck_, packedArrayGet(trieLeaf_, id));
 }
 
 const char* PSBObject::getString(unsigned i) const {

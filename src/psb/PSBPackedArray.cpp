@@ -2,13 +2,6 @@
 
 namespace {
 
-unsigned readUnsigned(const unsigned char* p, unsigned width) {
-    unsigned v = 0;
-    for (unsigned i = 0; i < width; ++i)
-        v |= static_cast<unsigned>(p[i]) << (8 * i);
-    return v;
-}
-
 unsigned widthOf(unsigned value) {
     if (value < 0x100u)
         return 1;
@@ -32,32 +25,6 @@ unsigned largest(const std::vector<unsigned>& values) {
 }
 
 } // namespace
-
-bool readPackedArray(const unsigned char* p, const unsigned char* end, PSBPackedArray* out) {
-    *out = PSBPackedArray();
-    if (!p || p >= end)
-        return false;
-    size_t avail = static_cast<size_t>(end - p);
-    unsigned countTag = p[0];
-    if (countTag < 13 || countTag > 16)
-        return false;
-    unsigned countWidth = countTag - 12;
-    if (avail < 2 + static_cast<size_t>(countWidth))
-        return false;
-    unsigned count = readUnsigned(p + 1, countWidth);
-    unsigned elementTag = p[1 + countWidth];
-    if (elementTag < 13 || elementTag > 16)
-        return false;
-    unsigned width = elementTag - 12;
-    unsigned long long length = 2ull + countWidth + static_cast<unsigned long long>(count) * width;
-    if (length > avail)
-        return false;
-    out->length = static_cast<unsigned>(length);
-    out->count = count;
-    out->width = width;
-    out->elements = p + 2 + countWidth;
-    return true;
-}
 
 unsigned packedArrayLength(const std::vector<unsigned>& values) {
     unsigned n = static_cast<unsigned>(values.size());

@@ -14,7 +14,33 @@ struct PSBPackedArray {
 
 // Reads the array at p, which must end at or before end. False (and an empty array) when the
 // tags are not 13-16 or the array runs past end.
-bool readPackedArray(const unsigned char* p, const unsigned char* end, PSBPackedArray* out);
+inline bool readPackedArray(const unsigned char* p, const unsigned char* end, PSBPackedArray* out) {
+    *out = PSBPackedArray();
+    if (!p || p >= end)
+        return false;
+    size_t avail = static_cast<size_t>(end - p);
+    unsigned countTag = p[0];
+    if (countTag < 13 || countTag > 16)
+        return false;
+    unsigned countWidth = countTag - 12;
+    if (avail < 2 + static_cast<size_t>(countWidth))
+        return false;
+    unsigned count = 0;
+    for (unsigned i = 0; i < countWidth; ++i)
+        count |= static_cast<unsigned>(p[1 + i]) << (8 * i);
+    unsigned elementTag = p[1 + countWidth];
+    if (elementTag < 13 || elementTag > 16)
+        return false;
+    unsigned width = elementTag - 12;
+    unsigned long long length = 2ull + countWidth + static_cast<unsigned long long>(count) * width;
+    if (length > avail)
+        return false;
+    out->length = static_cast<unsigned>(length);
+    out->count = count;
+    out->width = width;
+    out->elements = p + 2 + countWidth;
+    return true;
+}
 
 // Element i of a run of elements of the given width; 0 for a width outside 1-4.
 inline unsigned packedArrayAt(unsigned width, const unsigned char* elements, unsigned i) {

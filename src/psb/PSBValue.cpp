@@ -67,6 +67,16 @@ const unsigned char* inside(const PSBObject* archive, const unsigned char* base,
 
 } // namespace
 
+// Every accessor starts here: the tag, when the value and its fixed part lie inside the image.
+inline unsigned PSBValue::tag() const {
+    if (!archive_ || !data_ || !archive_->contains(data_, 1))
+        return 0;
+    unsigned t = data_[0];
+    if (t > 33 || !archive_->contains(data_, kFixedLength[t]))
+        return 0;
+    return t;
+}
+
 bool PSBValue::operator<(const PSBValue& other) const {
     if (archive_ != other.archive_)
         return std::less<const PSBObject*>()(archive_, other.archive_);
@@ -75,15 +85,6 @@ bool PSBValue::operator<(const PSBValue& other) const {
 
 PSBValue PSBValue::root() const {
     return archive_ ? archive_->root() : PSBValue();
-}
-
-unsigned PSBValue::tag() const {
-    if (!archive_ || !data_ || !archive_->contains(data_, 1))
-        return 0;
-    unsigned t = data_[0];
-    if (t > 33 || !archive_->contains(data_, kFixedLength[t]))
-        return 0;
-    return t;
 }
 
 psb_value_type PSBValue::type() const {

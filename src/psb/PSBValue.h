@@ -73,7 +73,7 @@ public:
     void getMemberNames(std::vector<std::string>* names) const;
 
 private:
-    unsigned tag() const;
+    inline unsigned tag() const;
     unsigned streamIndex() const;
 
     const PSBObject* archive_ = nullptr;

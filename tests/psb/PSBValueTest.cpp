@@ -193,6 +193,16 @@ TEST(PSBObject, KeysRoundTripThroughTheTrie) {
         EXPECT_FALSE(archive.findKey(absent, &id)) << absent;
     EXPECT_EQ(99u, id);
     EXPECT_EQ("", archive.getKey(10));
+
+    // Names longer than any short buffer, sharing a long prefix.
+    PSBWriterValue longRoot;
+    const std::string stem(300, 'n');
+    longRoot[stem + "a"] = 1;
+    longRoot[stem + "b"] = 2;
+    PSBObject longArchive(write(longRoot), nullptr);
+    EXPECT_EQ(stem + "a", longArchive.getKey(0));
+    EXPECT_EQ(stem + "b", longArchive.getKey(1));
+    EXPECT_EQ(2, longArchive.root()[stem + "b"].asInt());
 }
 
 } // namespace
