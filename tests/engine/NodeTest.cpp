@@ -92,6 +92,21 @@ TEST_F(NodeTest, VisitOrderFollowsZThenOrderAdded) {
     EXPECT_EQ(log[6], "a0");
 }
 
+TEST_F(NodeTest, ANodeCanBeVisitedOutsideTheSceneGraph) {
+    std::vector<std::string> log;
+    Node* loose = Marker::create("loose", &log);
+    loose->addChild(Marker::create("child", &log), 1);
+    loose->addChild(Marker::create("hidden", &log), 2);
+    loose->getChildByName("hidden")->setVisible(false);
+    Renderer* renderer = Director::getInstance()->getRenderer();
+    loose->visit(); // as a render texture does between its begin and end
+    EXPECT_EQ(log, (std::vector<std::string>{"loose", "child"}));
+    EXPECT_EQ(renderer->getQueue().size(), 2u);
+    renderer->render();
+    EXPECT_EQ(log.back(), "render child");
+    EXPECT_TRUE(renderer->getQueue().empty());
+}
+
 TEST_F(NodeTest, TransformsAnchorScaleRotation) {
     Node* parent = Node::create();
     parent->setPosition(100, 50);
