@@ -362,7 +362,7 @@ protected:
     // Second phase: the main motion player from the most derived GenerateMotion, then Init().
     void Construct();
 
-private:
+    // State; subclasses (and tests through them) read it directly.
     Timeline* findTimeline(const std::string_view& label);
     void removePlaying(size_t at);
     // Frame cursor+1 onward of every variable (instant ones only when onlyInstant), sent as

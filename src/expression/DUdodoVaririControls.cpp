@@ -66,7 +66,8 @@ void DUdodoVariri::InitEyebrowControl(PSBValue list) {
         Eyebrow eyebrow;
         eyebrow.control = new EPEyebrowControl(param);
         eyebrow.label = entry["label"].asString();
-        RegisterControl(eyebrow.label, control_type_t::Eyebrow, static_cast<unsigned>(eyebrowControls.size()));
+        RegisterControl(eyebrow.label, control_type_t::Eyebrow,
+                        static_cast<unsigned>(eyebrowControls.size()));
         eyebrowControls.push_back(std::move(eyebrow));
     }
 }
@@ -172,7 +173,8 @@ void DUdodoVariri::InitSelectorControl(PSBValue list) {
         Selector selector;
         selector.control = new EPSelectorControl(param);
         selector.label = motion::string(label.data(), label.size());
-        RegisterControl(selector.label, control_type_t::Selector, static_cast<unsigned>(selectorControls.size()));
+        RegisterControl(selector.label, control_type_t::Selector,
+                        static_cast<unsigned>(selectorControls.size()));
         selectorControls.push_back(std::move(selector));
     }
 }

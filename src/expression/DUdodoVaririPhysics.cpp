@@ -124,9 +124,10 @@ void DUdodoVariri::ProgressBustControl(float frames) {
         fetchBase(*this, bust, base);
         float out[2] = {0, 0};
         EPBustControl* control = bust.control;
-        bool stepped = EPUtil::epSubSteps(bust.firstStep, frames, base, bust.lastBase, [&](float x, float y, float s) {
-            control->epProcess(x, y, out[0], out[1], force[0], force[1], s, bustScale, angle);
-        });
+        bool stepped =
+            EPUtil::epSubSteps(bust.firstStep, frames, base, bust.lastBase, [&](float x, float y, float s) {
+                control->epProcess(x, y, out[0], out[1], force[0], force[1], s, bustScale, angle);
+            });
         bust.lastBase[0] = base[0];
         bust.lastBase[1] = base[1];
         // No step ran: the variables keep what the last step wrote.
@@ -158,9 +159,10 @@ void DUdodoVariri::ProgressPendControl(const EPTransitionControl* forceControl, 
         control->epUpdateWind(wind);
         // lrTip, lrMiddle, ud
         float out[3] = {0, 0, 0};
-        bool stepped = EPUtil::epSubSteps(pend.firstStep, frames, base, pend.lastBase, [&](float x, float y, float s) {
-            control->epProcess(x, y, out[1], out[0], out[2], force[0], force[1], s, scale, angle);
-        });
+        bool stepped =
+            EPUtil::epSubSteps(pend.firstStep, frames, base, pend.lastBase, [&](float x, float y, float s) {
+                control->epProcess(x, y, out[1], out[0], out[2], force[0], force[1], s, scale, angle);
+            });
         pend.lastBase[0] = base[0];
         pend.lastBase[1] = base[1];
         if (!stepped)

@@ -215,8 +215,9 @@ void DUdodoVariri::StopTimeline(const std::string& label) {
         playingTimelines.clear();
         return;
     }
-    playingTimelines.erase(std::remove(playingTimelines.begin(), playingTimelines.end(), std::string_view(label)),
-                           playingTimelines.end());
+    playingTimelines.erase(
+        std::remove(playingTimelines.begin(), playingTimelines.end(), std::string_view(label)),
+        playingTimelines.end());
 }
 
 bool DUdodoVariri::IsTimelinePlaying(const std::string& label) const {

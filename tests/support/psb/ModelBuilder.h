@@ -164,6 +164,9 @@ public:
     ModelBuilder& motion(const std::string& chara, const std::string& name, const Motion& motion);
     ModelBuilder& set(const std::string& key, const PSBWriterValue& value);
 
+    // The expression model's "metadata" object, made on first use.
+    PSBWriterValue& metadata() { return root_["metadata"]; }
+
     // The root, for any further member.
     PSBWriterValue& root() { return root_; }
     const PSBWriterValue& root() const { return root_; }
