@@ -36,6 +36,113 @@ public:
     static constexpr double kMaxDoubleNumber = 9999999.0;
     static constexpr double kMaxPlayTime = 35999999.0;
 
+    // ---- Per-scene preload sets ----
+    // Add: the scene's sprite sheets into the sprite-frame cache, then its sounds into the audio
+    // engine. Remove: exactly the sounds its add preloaded; sheets go only with
+    // removeAllSpriteFrame().
+    void dataInit();
+    void dataRPGInit();
+
+    void addTitleFrame();
+    void removeTitleFrame();
+    void addHomeFrame();
+    void removeHomeFrame();
+    void addShopFrame();
+    void addCompFrame();
+    void addWorkFrame();
+    void addAlbumFrame();
+    void addTutorialFrame();
+    void removeTutorialFrame();
+    void addTalkDialogFrame();
+    void addMovieFrame();
+    void removeMovieFrame();
+
+    void addStoryFrame00();
+    void removeStoryFrame00();
+    void addStoryFrame01();
+    void removeStoryFrame01();
+    void addStoryFrame02();
+    void removeStoryFrame02();
+    void addStoryFrame03();
+    void removeStoryFrame03();
+    void addStoryFrame04();
+    void removeStoryFrame04();
+    void addStoryFrame05();
+    void removeStoryFrame05();
+    void addStoryFrame06();
+    void removeStoryFrame06();
+    void addStoryFrame07();
+    void removeStoryFrame07();
+    void addStoryFrame08();
+    void removeStoryFrame08();
+    void addStoryFrame09();
+    void removeStoryFrame09();
+    void addStoryFrame10();
+    void removeStoryFrame10();
+    void addStoryFrame11();
+    void removeStoryFrame11();
+    void addStoryFrame12();
+    void removeStoryFrame12();
+    void addEndStory00();
+    void removeEndStory00();
+    void addEndStory01();
+    void removeEndStory01();
+    void addEndStory02();
+    void removeEndStory02();
+
+    void addRPGTalkDialogFrame();
+    void addRPGMapFrame();
+    void addRPGStatusFrame();
+    void addRPGShopFrame();
+    void removeRPGShopFrame();
+    void addRPGStoryFrame00();
+    void removeRPGStoryFrame00();
+    void addRPGStoryFrame01();
+    void removeRPGStoryFrame01();
+    void addRPGStoryFrame02();
+    void removeRPGStoryFrame02();
+    void addRPGStoryFrame03();
+    void removeRPGStoryFrame03();
+    void addRPGStoryFrame04();
+    void removeRPGStoryFrame04();
+    void addRPGStoryFrame05();
+    void removeRPGStoryFrame05();
+    void addRPGStoryFrame06();
+    void removeRPGStoryFrame06();
+    void addRPGStoryFrame07();
+    void removeRPGStoryFrame07();
+    void addRPGStoryFrame08();
+    void removeRPGStoryFrame08();
+
+    // The battle: its sheets and two-member set, then what its set-up and its outcome add.
+    void addRPGMainFrame();
+    void addRPGVodVoice();
+    void addRPGMonsterSE(int kind, bool thirdMemberLoaded);
+    void addRPGOugiSE(int member);
+    void addRPGLevelUpSE();
+    void addRPGLevelUpVoice(int member);
+    void addRPGGameOverSE();
+    // Every sound the battle operations can have preloaded, whichever ran.
+    void removeRPGMainFrame();
+
+    void addVoice(const std::string& fileName);
+    void removeVoice(const std::string& fileName);
+
+    // Empties the sprite-frame cache, then the texture cache; sprites already made keep their
+    // textures.
+    void removeAllSpriteFrame();
+
+    // ---- Share texts (UTF-8), in the language of "LanguageKey" ----
+    std::string getSNSWords();
+    std::string getSNSRPGWords();
+    std::string getSNSScoreWords(int dogs);
+
+    static constexpr const char* kAndroidStoreLink =
+        "https://play.google.com/store/apps/details?id=jp.tarnwick.quillmoor";
+    static constexpr const char* kIPhoneStoreLinkJapanese = "https://apps.apple.com/jp/app/id1461830218";
+    static constexpr const char* kIPhoneStoreLinkEnglish = "https://apps.apple.com/us/app/id1461830218";
+    // ---- end of preload sets and share texts ----
+
 private:
     Util();
     Util(const Util&) = delete;
