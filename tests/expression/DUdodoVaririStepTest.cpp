@@ -267,3 +267,37 @@ TEST(ExpressionPlayer, TeardownReturnsEveryAllocation) {
 }
 
 } // namespace
+
+namespace {
+
+TEST(ExpressionPlayer, ContainsTestsTheNamedShapeLayer) {
+    using namespace psbtest;
+    auto shape = [](const char* label, int kind, float x, float y) {
+        return Layer(label, LAYER_SHAPE)
+            .set("shape", value(kind))
+            .frame(0, FRAME_KEY, FrameContent().coord(x, y));
+    };
+    Motion motion;
+    motion.layer(shape("point", 0, 0, 0))
+        .layer(shape("circle", 1, 0, 0))
+        .layer(shape("rect", 2, 100, 0))
+        .layer(shape("quad", 3, 200, 0))
+        .layer(Layer("plain"));
+    ModelBuilder model = baseModel();
+    model.motion("chara", "base", motion);
+    Rig rig(model);
+    rig->CalcLayerFrameInfo(1);
+    struct {
+        const char* layer;
+        float x, y;
+        bool inside;
+    } cases[] = {
+        {"circle", 5, 5, true},  {"circle", 8, 0, true},   {"circle", 6, 6, false},  {"rect", 92, -8, true},
+        {"rect", 108, 0, false}, {"rect", 99, 7.9f, true}, {"quad", 200, 0, true},   {"quad", 210, 0, false},
+        {"point", 0, 0, false},  {"plain", 0, 0, false},   {"missing", 0, 0, false},
+    };
+    for (auto c : cases)
+        EXPECT_EQ(rig->Contains(c.layer, c.x, c.y), c.inside) << c.layer << " " << c.x << "," << c.y;
+}
+
+} // namespace
