@@ -7,6 +7,10 @@
 #include <cstdint>
 #include <string>
 
+namespace engine {
+class Sprite;
+}
+
 class Util {
 public:
     static Util* sharedUtil();
@@ -31,6 +35,24 @@ public:
     // Two numbers separated by `delimiter`, each read as an unsigned number and kept as its low
     // 32 bits signed (so "-5" gives -5); a text without the delimiter gives (its number, 0).
     engine::Vec2 splitPointFromString(const std::string& text, char delimiter);
+
+    // --- Common sprites (UtilSprites.cpp) ---
+    // New autoreleased sprites for the caller to add. A frame or image that is not there (a
+    // scene that did not load its sheet) gives null, or leaves that child out of a curtain.
+
+    // The frame at 70 % of its colour, as a disabled button looks.
+    engine::Sprite* getOffButton(const std::string& frameName);
+    engine::Sprite* getOffButtonNoCash(const std::string& fileName);
+    // Window-sized white curtains with the title image, invisible (opacity 0) until faded in.
+    engine::Sprite* getEyeCatchSprite();
+    engine::Sprite* getRPGEyeCatchSprite();
+    // A hidden full-screen inverting flash.
+    engine::Sprite* getEffectSprite();
+    engine::Sprite* getBlackSprite();
+    engine::Sprite* getWhiteSprite();
+    engine::Sprite* getLineSprite();
+    engine::Sprite* getParticleSprite(const std::string& frameName);
+    // --- end of common sprites ---
 
     static constexpr uint64_t kMaxNumber = 999999999ull;
     static constexpr double kMaxDoubleNumber = 9999999.0;
