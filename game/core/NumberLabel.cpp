@@ -5,8 +5,8 @@
 #include "engine/Sequence.h"
 #include "engine/Sprite.h"
 
-#include <cstdio>
 #include <new>
+#include <string>
 
 namespace {
 
@@ -78,9 +78,7 @@ int NumberLabel::codeOf(char c) {
 
 std::string NumberLabel::frameNameOf(int code) {
     if (code >= 0 && code <= 9) {
-        char name[16];
-        std::snprintf(name, sizeof(name), "number_spr%02d", code);
-        return name;
+        return "number_spr0" + std::to_string(code);
     }
     for (const Glyph& glyph : kFrames) {
         if (glyph.code == code) {

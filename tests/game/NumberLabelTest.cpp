@@ -6,7 +6,7 @@
 #include "engine/SpriteFrameCache.h"
 
 #include <algorithm>
-#include <cstdio>
+#include <string>
 #include <vector>
 
 using engine::test::advance;
@@ -18,9 +18,7 @@ protected:
     void SetUp() override {
         WidgetFixture::SetUp();
         for (int d = 0; d <= 9; ++d) {
-            char name[16];
-            std::snprintf(name, sizeof(name), "number_spr%02d", d);
-            addFrame(name, 8, 12);
+            addFrame("number_spr0" + std::to_string(d), 8, 12);
         }
         addFrame("number_camma", 4, 12);
         addFrame("heart_out", 20, 20);
