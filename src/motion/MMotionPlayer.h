@@ -772,6 +772,8 @@ private:
     // A layer whose current frame changed: decode both bodies and refresh its source.
     void refreshPassedLayer(LayerInfo& layer);
     void makeTypeRecords(LayerInfo* record, PSBValue layer);
+    // The direction of a layer's tween path at the current time; false when it has none.
+    bool tweenDirection(const LayerInfo& layer, float* out) const;
     // True when a directional motion carries the lists it needs.
     static bool isPlayableDirectional(PSBValue motion);
 };

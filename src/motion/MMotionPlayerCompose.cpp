@@ -12,13 +12,6 @@ float lerp(float from, float to, float e) {
     return to * e + from * (1.0f - e);
 }
 
-// Channels of c and n mixed by w / 256, two channels at a time.
-unsigned blendColor(unsigned c, unsigned n, unsigned w) {
-    unsigned lo = (((n & 0x00ff00ffu) * w + (c & 0x00ff00ffu) * (256 - w)) >> 8) & 0x00ff00ffu;
-    unsigned hi = ((((n >> 8) & 0x00ff00ffu) * w + ((c >> 8) & 0x00ff00ffu) * (256 - w)) >> 8) & 0x00ff00ffu;
-    return lo | (hi << 8);
-}
-
 unsigned weightOf(float e) {
     float w = e * 256.0f;
     return w > 0 ? (w < 256.0f ? static_cast<unsigned>(w) : 256u) : 0u;
@@ -248,14 +241,15 @@ bool MMotionPlayer::BuildFrameParam(LayerInfo* layer, bool force) {
             if (c.singleColor && n.singleColor) {
                 unsigned col = c.colors[0];
                 if (c.colors[0] != n.colors[0])
-                    col = blendColor(c.colors[0], n.colors[0], weightOf(c.colorEasing.projection(t)));
+                    col = motion::mixColor(c.colors[0], n.colors[0], weightOf(c.colorEasing.projection(t)));
                 for (unsigned& k : layer->colors)
                     k = col;
             } else {
                 unsigned w8 = weightOf(c.colorEasing.projection(t));
                 for (int k = 0; k < 4; ++k)
-                    layer->colors[k] =
-                        c.colors[k] == n.colors[k] ? c.colors[k] : blendColor(c.colors[k], n.colors[k], w8);
+                    layer->colors[k] = c.colors[k] == n.colors[k]
+                                           ? c.colors[k]
+                                           : motion::mixColor(c.colors[k], n.colors[k], w8);
             }
             if (patch) {
                 const PointList* from =

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 
 void MMotionPlayer::CollectCompositeMaskLayerList(StencilParam* ext) {
     PSBValue names = ext->list;
@@ -185,5 +186,150 @@ void MMotionPlayer::StepFrameShapeLayer() {
     }
 }
 
-void MMotionPlayer::StepFrameModelLayer() {}
-void MMotionPlayer::StepFrameFeedbackLayer() {}
+bool MMotionPlayer::tweenDirection(const LayerInfo& layer, float* out) const {
+    const FrameInfo& c = layer.current();
+    const FrameInfo& n = layer.next();
+    if (!c.tween || n.empty)
+        return false;
+    float w = layer.parameter ? layer.parameter->frameTime : currentTime;
+    float span = n.time - c.time;
+    float f = span != 0 ? (w - c.time) / span : 0.0f;
+    float f0 = f, f1 = f + 0.0001f;
+    if (f + 0.0001f >= 1) {
+        f0 = 0.9999f;
+        f1 = 1.0f;
+    }
+    float a[3], b[3];
+    tweenCoord(a, layer.plane, c.coord, n.coord, f0, c.coordPath, c.coordEasing);
+    tweenCoord(b, layer.plane, c.coord, n.coord, f1, c.coordPath, c.coordEasing);
+    for (int k = 0; k < 3; ++k)
+        out[k] = b[k] - a[k];
+    return true;
+}
+
+void MMotionPlayer::StepFrameModelLayer() {
+    for (unsigned id : modelLayers) {
+        LayerInfo& layer = layers[id];
+        auto* x = layer.extAs<ModelParam>();
+        if (!x)
+            continue;
+        const FrameInfo& c = layer.current();
+        const auto* record = c.typeFrameAs<ModelFrame>();
+        if (!layer.frameParam.visible || c.empty || !c.src || !*c.src || !record) {
+            x->active = false;
+            x->motionName = "";
+            x->modelTime = 0;
+            continue;
+        }
+        if (!layer.modified || (x->active && std::strcmp(x->motionName, c.icon) == 0)) {
+            x->modelTime += stepFrames;
+        } else {
+            x->active = true;
+            x->motionName = c.icon;
+            float time = layer.parameter ? layer.parameter->frameTime : tickCount;
+            x->modelTime = time - c.time + record->timeOffset;
+        }
+        x->hasDirection = false;
+        int dt = record->dt;
+        if (dt == 4) {
+            if (const LayerInfo* target = FindLayer(record->dtgt)) {
+                x->hasDirection = true;
+                x->modelDirection[0] = target->frameParam.x - layer.frameParam.x;
+                x->modelDirection[1] = target->frameParam.y - layer.frameParam.y;
+                x->modelDirection[2] = target->frameParam.z - layer.frameParam.z;
+            }
+        } else if (dt == 2 && builtOnce && x->modelTime != 0) {
+            x->hasDirection = true;
+            for (int k = 0; k < 3; ++k)
+                x->modelDirection[k] = layer.displacement[k];
+        } else if (dt == 2 || dt == 3) {
+            x->hasDirection = tweenDirection(layer, x->modelDirection);
+        }
+    }
+}
+
+namespace {
+
+// One decaying channel: (max(v, 1) / e)^k * e * carry, kept as an integer and a carry.
+unsigned decayChannel(unsigned v, float e, float k, float& carry) {
+    float f = std::pow(std::max(static_cast<float>(v), 1.0f) / e, k) * e * carry;
+    if (!(f < 255.0f)) {
+        carry = 1.0f;
+        return 255;
+    }
+    if (!(f > 0))
+        f = 0;
+    unsigned whole = static_cast<unsigned>(f);
+    // A channel that decays below 1 keeps its remainder instead of dividing by zero.
+    carry = f / static_cast<float>(std::max(whole, 1u));
+    return whole;
+}
+
+} // namespace
+
+void MMotionPlayer::StepFrameFeedbackLayer() {
+    const float ownerFrames = owner->speed != 0 ? owner->stepFrames / owner->speed : 0.0f;
+    const LayerInfo& root = layers[0];
+    for (unsigned id : feedbackLayers) {
+        LayerInfo& layer = layers[id];
+        auto* x = layer.extAs<FeedbackParam>();
+        if (!x || !layer.frameParam.visible)
+            continue;
+        manager->RequireFeedback();
+        if (stepFrames == 0 || !manager->HasFeedbackImage()) {
+            layer.source.found = false;
+            continue;
+        }
+        manager->FetchFeedbackImage(&layer.source.iconInfo);
+        layer.source.src = nullptr;
+        layer.source.icon = nullptr;
+        layer.source.found = true;
+        const float k = stepFrames * stepFrames / (ownerFrames * 60.0f * x->timespan);
+        // Without a finite exponent the picture is shown as it is.
+        if (!std::isfinite(k))
+            continue;
+        LayerParam& fp = layer.frameParam;
+        fp.angle = fp.angle < 180 ? fp.angle * k : 360 - (360 - fp.angle) * k;
+        const float* b = x->screenBounds;
+        if (b[2] != b[0])
+            fp.zoomX = std::pow(fp.zoomX * 32 / (b[2] - b[0]), k);
+        if (b[3] != b[1])
+            fp.zoomY = std::pow(fp.zoomY * 32 / (b[3] - b[1]), k);
+        fp.slantX *= k;
+        fp.slantY *= k;
+        CalcLayerMatrix(&layer);
+        if (!independentLayerInherit) {
+            const float* r = root.layerMatrix;
+            float* m = layer.layerMatrix;
+            float a = r[0] * m[0] + r[1] * m[2], bb = r[0] * m[1] + r[1] * m[3];
+            float c = r[2] * m[0] + r[3] * m[2], d = r[2] * m[1] + r[3] * m[3];
+            m[0] = a;
+            m[1] = bb;
+            m[2] = c;
+            m[3] = d;
+        }
+        fp.opacity = decayChannel(fp.opacity, 255.0f, k, x->opacityCarry);
+        const LayerParam& rp = root.frameParam;
+        fp.x = rp.x + (fp.x - rp.x) * k;
+        fp.y = rp.y + (fp.y - rp.y) * k;
+        fp.z = rp.z + (fp.z - rp.z) * k;
+
+        const bool normal = (layer.current().blendMode & 0xF0) == 0x10;
+        const float e = normal ? 255.0f : 128.0f;
+        if (layer.singleColor && layer.colors[0] == (normal ? 0xFFFFFFFFu : 0x808080FFu))
+            continue;
+        const int corners = layer.singleColor ? 1 : 4;
+        for (int q = 0; q < corners; ++q) {
+            unsigned in = layer.colors[q], result = 0;
+            for (int ch = 0; ch < 4; ++ch) {
+                int shift = 24 - 8 * ch;
+                unsigned v = (in >> shift) & 0xFF;
+                v = decayChannel(v, ch == 3 ? 255.0f : e, k, x->colorCarry[4 * q + ch]);
+                result |= v << shift;
+            }
+            layer.colors[q] = result;
+        }
+        if (layer.singleColor)
+            layer.colors[1] = layer.colors[2] = layer.colors[3] = layer.colors[0];
+    }
+}

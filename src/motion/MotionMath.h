@@ -21,4 +21,11 @@ inline float wrapDegrees(float d) {
 
 constexpr double kTwoPi = 6.283185307179586;
 
+// Channels of a and b mixed by w / 256 (0..256), two channels at a time.
+inline unsigned mixColor(unsigned a, unsigned b, unsigned w) {
+    unsigned lo = (((b & 0x00ff00ffu) * w + (a & 0x00ff00ffu) * (256 - w)) >> 8) & 0x00ff00ffu;
+    unsigned hi = ((((b >> 8) & 0x00ff00ffu) * w + ((a >> 8) & 0x00ff00ffu) * (256 - w)) >> 8) & 0x00ff00ffu;
+    return lo | (hi << 8);
+}
+
 } // namespace motion

@@ -124,7 +124,7 @@ MMotionPlayer& OneMotion::start(const psbtest::Motion& m) {
     player.reset();
     if (archive)
         manager.UnregisterArchive(archive.get());
-    psbtest::ModelBuilder b;
+    psbtest::ModelBuilder b = base;
     b.motion("hero", "m", m);
     archive = open(b);
     manager.RegisterArchive(archive.get());

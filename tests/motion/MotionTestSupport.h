@@ -95,8 +95,11 @@ public:
 std::unique_ptr<PSBObject> open(const psbtest::ModelBuilder& builder);
 
 // Plays one motion "m" of "hero" on a shown player, stepped once; start again to replace it.
+// The archive is `base` (sources, other motions) with "m" added.
 struct OneMotion {
     MMotionPlayer& start(const psbtest::Motion& m);
+
+    psbtest::ModelBuilder base;
 
     std::unique_ptr<PSBObject> archive;
     FakeManager manager;

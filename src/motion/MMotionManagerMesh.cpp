@@ -1,0 +1,89 @@
+#include "motion/MMotionManager.h"
+
+#include "motion/MotionMath.h"
+
+using Point = MPointTemplate<float>;
+
+void MMotionManager::EvalMeshDivision(const Point* corners, unsigned columns, unsigned rows,
+                                      motion::vector<Point>& out) {
+    out.clear();
+    if (columns == 0 || rows == 0)
+        return;
+    out.reserve(static_cast<size_t>(rows + 1) * (columns + 1));
+    const Point &tl = corners[0], &tr = corners[1], &bl = corners[2], &br = corners[3];
+    const float rowStep = 1.0f / static_cast<float>(rows);
+    const float columnStep = 1.0f / static_cast<float>(columns);
+    for (unsigned j = 0; j <= rows; ++j) {
+        float f = rowStep * static_cast<float>(j);
+        Point left = tl * (1 - f) + bl * f;
+        Point right = tr * (1 - f) + br * f;
+        for (unsigned i = 0; i <= columns; ++i) {
+            float g = static_cast<float>(i) * columnStep;
+            out.push_back(left * (1 - g) + right * g);
+        }
+    }
+}
+
+void MMotionManager::EvalBezierPatch(BezierPatchInfo& patch, motion::vector<Point>& out, const float* forward,
+                                     Point origin) {
+    out.clear();
+    if (!patch.columnFactors.entity)
+        patch.columnFactors.setDivision(patch.columns);
+    if (!patch.rowFactors.entity)
+        patch.rowFactors.setDivision(patch.rows);
+    // Missing control points read as the undeformed patch.
+    Point mapped[16];
+    for (unsigned k = 0; k < 16; ++k) {
+        Point s = patch.points && k < patch.points->size() ? (*patch.points)[k] : gUnitPatchPoints[k];
+        mapped[k] = Point(origin.x + s.x * forward[0] + s.y * forward[1],
+                          origin.y + s.x * forward[2] + s.y * forward[3]);
+    }
+    out.reserve(static_cast<size_t>(patch.rows + 1) * (patch.columns + 1));
+    for (unsigned i = 0; i <= patch.rows; ++i) {
+        const MFactorEntity::FactorUnit& rw = *patch.rowFactors.factorAt(i);
+        // The four row sums first: each grid point then costs four products.
+        Point rowPoints[4];
+        for (unsigned col = 0; col < 4; ++col) {
+            Point sum(0, 0);
+            for (unsigned row = 0; row < 4; ++row)
+                sum = sum + mapped[4 * row + col] * rw[row];
+            rowPoints[col] = sum;
+        }
+        for (unsigned j = 0; j <= patch.columns; ++j) {
+            const MFactorEntity::FactorUnit& cw = *patch.columnFactors.factorAt(j);
+            out.push_back(rowPoints[0] * cw[0] + rowPoints[1] * cw[1] + rowPoints[2] * cw[2] +
+                          rowPoints[3] * cw[3]);
+        }
+    }
+}
+
+namespace {
+
+// Fills entries first + k * stride for k = 1 .. n - 1 between the two ends.
+void fillBetween(motion::vector<unsigned>& out, size_t first, size_t stride, unsigned n) {
+    unsigned a = out[first], b = out[first + stride * n];
+    for (unsigned k = 1; k < n; ++k)
+        out[first + stride * k] = a == b ? a : motion::mixColor(a, b, 256u * k / n);
+}
+
+} // namespace
+
+void MMotionManager::EvalVertexColorDivision(const unsigned* colors, motion::vector<unsigned>& out,
+                                             unsigned columns, unsigned rows) {
+    const size_t width = static_cast<size_t>(columns) + 1;
+    const size_t count = width * (static_cast<size_t>(rows) + 1);
+    if (colors[0] == colors[1] && colors[0] == colors[2] && colors[0] == colors[3]) {
+        out.assign(count, colors[0]);
+        return;
+    }
+    out.assign(count, 0);
+    const size_t last = count - width;
+    out[0] = colors[0];
+    out[columns] = colors[1];
+    out[last] = colors[2];
+    out[last + columns] = colors[3];
+    fillBetween(out, 0, width, rows);
+    fillBetween(out, columns, width, rows);
+    for (unsigned j = 0; j <= rows; ++j)
+        fillBetween(out, width * j, 1, columns);
+}
