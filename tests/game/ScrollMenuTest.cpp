@@ -5,6 +5,7 @@
 #include "core/SceneServices.h"
 #include "core/ScrollMenu.h"
 #include "core/ScrollMenuItemSprite.h"
+#include "core/ScrollMenuView.h"
 #include "core/Util.h"
 #include "engine/EventDispatcher.h"
 #include "engine/EventListenerTouchOneByOne.h"
@@ -144,6 +145,65 @@ TEST_F(ScrollMenuTest, RemovedTouchTakesNoTapsUntilAddedAgain) {
     menu->end();
     tapDesign({100, 100});
     EXPECT_EQ(activated.size(), 1u);
+}
+
+TEST_F(ScrollMenuTest, ViewStartsLikeTheMapNeedsIt) {
+    ScrollMenuView* view = ScrollMenuView::create(engine::Size(320, 400), nullptr);
+    ASSERT_NE(view, nullptr);
+    EXPECT_EQ(view->getViewSize(), engine::Size(320, 400));
+    ASSERT_NE(view->getContainer(), nullptr);
+    EXPECT_EQ(view->getContainer()->getPosition(), engine::Vec2::ZERO);
+    EXPECT_EQ(view->getContainer()->getAnchorPoint(), engine::Vec2::ZERO);
+    EXPECT_TRUE(view->isTouchEnabled());
+    EXPECT_EQ(view->getDirection(), engine::ScrollView::Direction::BOTH);
+    EXPECT_TRUE(view->isBounceable());
+    EXPECT_TRUE(view->isClippingToBounds());
+
+    engine::Layer* container = engine::Layer::create();
+    container->setPosition(30, 40);
+    EXPECT_EQ(ScrollMenuView::create(engine::Size(100, 100), container)->getContainer(), container);
+    EXPECT_EQ(container->getPosition(), engine::Vec2::ZERO);
+    EXPECT_EQ(ScrollMenuView::create()->getViewSize(), engine::Size(200, 200));
+}
+
+TEST_F(ScrollMenuTest, OnTheMapADragOfMoreThanFiveUnitsNeverOpensAnIcon) {
+    struct Case {
+        const char* name;
+        std::vector<engine::Vec2> moves; // view units from where the touch began
+        bool opens;
+    };
+    const Case cases[] = {
+        {"4 across", {{4, 0}}, true},
+        {"exactly 5", {{3, 4}}, true},
+        {"6 down", {{0, 6}}, false},
+        {"6 away and back", {{6, 0}, {0, 0}}, false},
+        {"small steps past 5", {{2, 0}, {4, 0}, {5, 1}, {4, 0}}, false},
+    };
+    ScrollMenuView* view = ScrollMenuView::create(engine::Size(320, 480), nullptr);
+    view->setContentSize(engine::Size(320, 960));
+    map->addChild(view);
+    ScrollMenu* menu = ScrollMenu::createWithArray({icon("a", {100, 100})});
+    menu->setPosition(engine::Vec2::ZERO);
+    view->addChild(menu, 1);
+    map->menus.push_back(menu);
+
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        activated.clear();
+        view->setContentOffset(engine::Vec2::ZERO);
+        const engine::Vec2 start = viewPoint({100, 100});
+        touchBegan(start);
+        step();
+        for (const engine::Vec2& move : c.moves) {
+            touchMoved(start + move);
+            step();
+        }
+        touchEnded(start + c.moves.back());
+        step();
+        EXPECT_EQ(activated.size(), c.opens ? 1u : 0u);
+        EXPECT_FALSE(menu->isMenuInMoving());
+        advance(1.0); // let the view settle
+    }
 }
 
 class ScrollMenuItemTest : public ScrollMenuTest {

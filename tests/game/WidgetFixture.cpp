@@ -22,6 +22,10 @@ void WidgetFixture::addFrame(const std::string& name, float w, float h) {
     engine::SpriteFrameCache::getInstance()->addSpriteFrame(name, engine::Size(w, h));
 }
 
+void WidgetFixture::removeFrames() {
+    engine::SpriteFrameCache::getInstance()->removeSpriteFrames();
+}
+
 engine::Scene* WidgetFixture::scene() const {
     return engine::Director::getInstance()->getRunningScene();
 }

@@ -18,6 +18,7 @@ protected:
 
     // A blank frame of w × h under `name` in the sprite-frame cache.
     static void addFrame(const std::string& name, float w, float h);
+    static void removeFrames();
     // The running scene, which holds `layer_`.
     engine::Scene* scene() const;
 
