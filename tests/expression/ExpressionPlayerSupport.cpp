@@ -33,19 +33,11 @@ PSBWriterValue value(const std::string& s) {
 }
 
 PSBWriterValue object(std::initializer_list<std::pair<const char*, PSBWriterValue>> members) {
-    PSBWriterValue v;
-    v.toObject();
-    for (const auto& m : members)
-        v[m.first] = m.second;
-    return v;
+    return psbtest::object(members);
 }
 
 PSBWriterValue array(std::initializer_list<PSBWriterValue> elements) {
-    PSBWriterValue v;
-    v.toArray();
-    for (const auto& e : elements)
-        v.append(e);
-    return v;
+    return psbtest::array(elements);
 }
 
 PSBWriterValue strings(std::initializer_list<const char*> elements) {

@@ -3,11 +3,7 @@
 namespace motiontest {
 
 PSBWriterValue list(std::initializer_list<PSBWriterValue> items) {
-    PSBWriterValue v;
-    v.toArray();
-    for (const auto& item : items)
-        v.append(item);
-    return v;
+    return psbtest::array(items);
 }
 
 PSBWriterValue floats(std::initializer_list<float> items) {

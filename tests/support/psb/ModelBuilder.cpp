@@ -344,4 +344,20 @@ PSBWriterValue stringList(const std::vector<std::string>& values) {
     return v;
 }
 
+PSBWriterValue object(std::initializer_list<std::pair<const char*, PSBWriterValue>> members) {
+    PSBWriterValue v;
+    v.toObject();
+    for (const auto& m : members)
+        v[m.first] = m.second;
+    return v;
+}
+
+PSBWriterValue array(std::initializer_list<PSBWriterValue> elements) {
+    PSBWriterValue v;
+    v.toArray();
+    for (const auto& e : elements)
+        v.append(e);
+    return v;
+}
+
 } // namespace psbtest

@@ -8,7 +8,9 @@
 #include "psb/PSBWriterValue.h"
 
 #include <cstdint>
+#include <initializer_list>
 #include <string>
+#include <utility>
 #include <vector>
 
 class PSBFilter;
@@ -182,5 +184,7 @@ private:
 PSBWriterValue list(const std::vector<float>& values);
 PSBWriterValue intList(const std::vector<int>& values);
 PSBWriterValue stringList(const std::vector<std::string>& values);
+PSBWriterValue object(std::initializer_list<std::pair<const char*, PSBWriterValue>> members);
+PSBWriterValue array(std::initializer_list<PSBWriterValue> elements);
 
 } // namespace psbtest

@@ -1,0 +1,250 @@
+#include "SampleHeroine.h"
+
+#include "expression/StructCryptFilter.h"
+
+#include <cmath>
+#include <cstdint>
+#include <initializer_list>
+#include <utility>
+
+namespace samples {
+
+namespace {
+
+using psbtest::array;
+using psbtest::FrameContent;
+using psbtest::Layer;
+using psbtest::Motion;
+using psbtest::object;
+
+// A writer value of one number, text or flag.
+template <class T> PSBWriterValue val(T v) {
+    PSBWriterValue w;
+    w = v;
+    return w;
+}
+
+PSBWriterValue num(float f) {
+    return val(f);
+}
+
+PSBWriterValue vec(float x, float y) {
+    return object({{"x", num(x)}, {"y", num(y)}, {"z", num(0)}});
+}
+
+// An ellipse of one colour filling a w x h texture, with a one-pixel soft edge and an optional
+// darker rim so that the parts read apart on screen.
+PSBWriterValue ellipseTexture(unsigned w, unsigned h, uint32_t rgb, float rim) {
+    std::vector<uint32_t> pixels(static_cast<size_t>(w) * h);
+    const float cx = w * 0.5f, cy = h * 0.5f;
+    for (unsigned y = 0; y < h; ++y) {
+        for (unsigned x = 0; x < w; ++x) {
+            float dx = (x + 0.5f - cx) / cx, dy = (y + 0.5f - cy) / cy;
+            float d = std::sqrt(dx * dx + dy * dy);
+            float edge = (1.0f - d) * std::fmin(cx, cy);
+            float a = edge <= 0 ? 0 : edge >= 1 ? 1 : edge;
+            float shade = d > 1.0f - rim ? 0.7f : 1.0f;
+            uint32_t r = static_cast<uint32_t>(((rgb >> 16) & 0xFF) * shade);
+            uint32_t g = static_cast<uint32_t>(((rgb >> 8) & 0xFF) * shade);
+            uint32_t b = static_cast<uint32_t>((rgb & 0xFF) * shade);
+            pixels[static_cast<size_t>(y) * w + x] =
+                r << 24 | g << 16 | b << 8 | static_cast<uint32_t>(a * 255);
+        }
+    }
+    return psbtest::rgba8Texture(w, h, pixels);
+}
+
+void part(psbtest::ModelBuilder& model, const char* name, unsigned w, unsigned h, uint32_t rgb, float rim) {
+    model.source(name, ellipseTexture(w, h, rgb, rim));
+    model.icon(name, name, 0, 0, static_cast<int>(w), static_cast<int>(h), w * 0.5f, h * 0.5f);
+}
+
+PSBWriterValue parameter(const char* id, float begin, float end, float division) {
+    return object({{"id", val(id)},
+                   {"rangeBegin", num(begin)},
+                   {"rangeEnd", num(end)},
+                   {"division", num(division)},
+                   {"discretization", val(false)}});
+}
+
+// Full inheritance of the parent's transform and opacity.
+constexpr int kInherit = 0x1fc | 0x400;
+
+// A layer whose time is the value of parameter `index`: a tween from `from` at time 0 to `to` at
+// time `span`.
+Layer driven(const char* label, int index, float span, const FrameContent& from, const FrameContent& to) {
+    Layer layer(label);
+    layer.set("inheritMask", PSBWriterValue() = kInherit);
+    layer.set("parameterize", PSBWriterValue() = index);
+    layer.frame(0, psbtest::FRAME_TWEEN, from);
+    layer.frame(span, psbtest::FRAME_KEY, to);
+    return layer;
+}
+
+enum Parameter { P_HEAD = 0, P_EYE = 1, P_TALK = 2, P_BUST = 3 };
+
+Motion baseMotion() {
+    Motion motion;
+    // Breathing: the whole figure bobs by four units over two seconds, looping.
+    Layer body("body");
+    body.set("inheritMask", PSBWriterValue() = kInherit);
+    body.frame(0, psbtest::FRAME_TWEEN, FrameContent().source("body", "body").coord(0, 120));
+    body.frame(60, psbtest::FRAME_TWEEN, FrameContent().source("body", "body").coord(0, 114));
+    body.frame(120, psbtest::FRAME_KEY, FrameContent().source("body", "body").coord(0, 120));
+
+    body.child(Layer("bust_anchor", psbtest::LAYER_SHAPE)
+                   .set("shape", PSBWriterValue() = 0)
+                   .set("inheritMask", PSBWriterValue() = kInherit)
+                   .frame(0, psbtest::FRAME_KEY, FrameContent().coord(0, -40)));
+    body.child(driven("bust", P_BUST, 20, FrameContent().source("bust", "bust").coord(0, -52),
+                      FrameContent().source("bust", "bust").coord(0, -28)));
+
+    Layer head = driven("head", P_HEAD, 20, FrameContent().source("head", "head").coord(0, -230).angle(-12),
+                        FrameContent().source("head", "head").coord(0, -230).angle(12));
+    FrameContent open = FrameContent().zoom(1, 1);
+    FrameContent shut = FrameContent().zoom(1, 0.12f);
+    head.child(driven("eye_l", P_EYE, 6, FrameContent(open).source("eye", "eye").coord(-32, -6),
+                      FrameContent(shut).source("eye", "eye").coord(-32, -6)));
+    head.child(driven("eye_r", P_EYE, 6, FrameContent(open).source("eye", "eye").coord(32, -6),
+                      FrameContent(shut).source("eye", "eye").coord(32, -6)));
+    head.child(driven("mouth", P_TALK, 10,
+                      FrameContent().source("mouth", "mouth").coord(0, 44).zoom(1, 0.25f),
+                      FrameContent().source("mouth", "mouth").coord(0, 44).zoom(1, 1.3f)));
+    body.child(head);
+
+    motion.layer(body);
+    motion.lastTime(120);
+    motion.loopTime(0);
+    motion.set("parameter", array({parameter("head_lr", -10, 10, 20), parameter("eye", 0, 6, 6),
+                                   parameter("mouth_talk", 0, 1, 10), parameter("bust_ud", -10, 10, 20)}));
+    return motion;
+}
+
+PSBWriterValue key(float time, float value, float easing = 0) {
+    return object({{"time", num(time)},
+                   {"type", PSBWriterValue() = 1},
+                   {"content", object({{"value", num(value)}, {"easing", num(easing)}})}});
+}
+
+PSBWriterValue gap(float time) {
+    return object({{"time", num(time)}, {"type", PSBWriterValue() = 0}});
+}
+
+struct Key {
+    float time, value;
+};
+
+// One variable track: keys in time order, closed by an empty frame at `end`.
+PSBWriterValue track(const char* label, std::initializer_list<Key> keys, float end) {
+    PSBWriterValue frames;
+    frames.toArray();
+    for (const Key& k : keys)
+        frames.append(key(k.time, k.value, 0.5f));
+    frames.append(gap(end));
+    return object({{"label", val(label)}, {"frameList", frames}});
+}
+
+PSBWriterValue timeline(const char* label, float lastTime, bool loop,
+                        std::initializer_list<PSBWriterValue> tracks) {
+    PSBWriterValue list;
+    list.toArray();
+    for (const auto& t : tracks)
+        list.append(t);
+    return object({{"label", val(label)},
+                   {"loopBegin", num(loop ? 0 : -1)},
+                   {"loopEnd", num(loop ? lastTime : -1)},
+                   {"lastTime", num(lastTime)},
+                   {"variableList", list}});
+}
+
+PSBWriterValue timelines() {
+    return array({
+        timeline("raku05", 240, true,
+                 {track("head_lr", {{0, 0}, {60, 3}, {120, 0}, {180, -3}}, 240),
+                  track("mouth_talk", {{0, 0}}, 240)}),
+        timeline("raku02", 180, true, {track("head_lr", {{0, -2}, {90, 2}}, 180)}),
+        timeline("ki00", 60, false,
+                 {track("head_lr", {{0, 6}, {40, 0}}, 60), track("eye", {{0, 5}, {36, 0}}, 60),
+                  track("mouth_talk", {{0, 1}, {40, 0}}, 60)}),
+        timeline("ki01", 60, false,
+                 {track("head_lr", {{0, -6}, {40, 0}}, 60), track("mouth_talk", {{0, 0.6f}, {30, 0}}, 60)}),
+        timeline("ki04", 90, false,
+                 {track("head_lr", {{0, 8}, {30, -8}, {60, 0}}, 90), track("eye", {{0, 4}, {60, 0}}, 90)}),
+        timeline("ai00", 90, false,
+                 {track("head_lr", {{0, -4}, {60, 0}}, 90), track("eye", {{0, 3}, {70, 0}}, 90),
+                  track("mouth_talk", {{0, 0.4f}, {50, 0}}, 90)}),
+        timeline("odoroki03", 60, false,
+                 {track("head_lr", {{0, 0}}, 60), track("mouth_talk", {{0, 1}, {45, 0}}, 60)}),
+    });
+}
+
+PSBWriterValue metadata() {
+    PSBWriterValue m;
+    m["base"] = object({{"chara", val("vod")}, {"motion", val("base")}});
+    m["scale"] = 1.0f;
+    m["format"] = object({{"version", num(1)}});
+    m["eyeControl"] = array({object({{"enabled", val(true)},
+                                     {"label", val("eye")},
+                                     {"beginFrame", PSBWriterValue() = 0},
+                                     {"endFrame", PSBWriterValue() = 6},
+                                     {"blinkIntervalMin", num(120)},
+                                     {"blinkIntervalMax", num(300)},
+                                     {"blinkFrameCount", num(8)},
+                                     {"blinkEnabled", val(true)},
+                                     {"edge", array({array({PSBWriterValue() = 0, PSBWriterValue() = 6})})},
+                                     {"node", array({})}})});
+    m["eyebrowControl"].toArray();
+    m["mouthControl"] = array({object({{"enabled", val(true)},
+                                       {"beginFrame", PSBWriterValue() = 0},
+                                       {"label", val("mouth")},
+                                       {"talkLabel", val("mouth_talk")}})});
+    m["bustControl"] = array(
+        {object({{"enabled", val(true)},
+                 {"gravity", num(0.5f)},
+                 {"spring", num(0.1f)},
+                 {"friction", num(0.2f)},
+                 {"scale_x", num(1)},
+                 {"scale_y", num(1)},
+                 {"param", object({{"op", vec(0, 0)}, {"p", vec(0, 5)}, {"pv", vec(0, 0)}, {"ofs", num(5)}})},
+                 {"baseLayer", val("bust_anchor")},
+                 {"var_lr", val("bust_lr")},
+                 {"var_ud", val("bust_ud")}})});
+    m["hairControl"].toArray();
+    m["partsControl"].toArray();
+    m["transitionControl"] = array({object({{"enabled", val(true)}, {"label", val("head_lr")}})});
+    m["clampControl"].toArray();
+    m["loopControl"].toArray();
+    m["mirrorControl"] = object({{"variableMatchList", array({})}});
+    m["timelineControl"] = timelines();
+    return m;
+}
+
+} // namespace
+
+const std::vector<std::string>& sampleHeroineTimelines() {
+    static const std::vector<std::string> labels = {"raku05", "raku02", "ki00",     "ki01",
+                                                    "ki04",   "ai00",   "odoroki03"};
+    return labels;
+}
+
+psbtest::ModelBuilder sampleHeroineModel() {
+    psbtest::ModelBuilder model;
+    model.label("vod");
+    model.screenSize(640, 960, 320, 480);
+    part(model, "body", 200, 360, 0x5A7BD0, 0.04f);
+    part(model, "bust", 150, 70, 0x6D8DE0, 0.1f);
+    part(model, "head", 170, 190, 0xF6D7C3, 0.03f);
+    part(model, "eye", 30, 22, 0x40306A, 0.2f);
+    part(model, "mouth", 40, 16, 0xC04050, 0.2f);
+    model.motion("vod", "base", baseMotion());
+    model.metadata() = metadata();
+    return model;
+}
+
+std::vector<unsigned char> sampleHeroineFile() {
+    StructCryptFilter filter;
+    filter.Seed();
+    return sampleHeroineModel().image(&filter, 3);
+}
+
+} // namespace samples
