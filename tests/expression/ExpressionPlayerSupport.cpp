@@ -32,14 +32,6 @@ PSBWriterValue value(const std::string& s) {
     return value(s.c_str());
 }
 
-PSBWriterValue object(std::initializer_list<std::pair<const char*, PSBWriterValue>> members) {
-    return psbtest::object(members);
-}
-
-PSBWriterValue array(std::initializer_list<PSBWriterValue> elements) {
-    return psbtest::array(elements);
-}
-
 PSBWriterValue strings(std::initializer_list<const char*> elements) {
     PSBWriterValue v;
     v.toArray();

@@ -63,8 +63,8 @@ PSBWriterValue value(int i);
 PSBWriterValue value(bool b);
 PSBWriterValue value(const char* s);
 PSBWriterValue value(const std::string& s);
-PSBWriterValue object(std::initializer_list<std::pair<const char*, PSBWriterValue>> members);
-PSBWriterValue array(std::initializer_list<PSBWriterValue> elements);
+using psbtest::array;
+using psbtest::object;
 PSBWriterValue strings(std::initializer_list<const char*> elements);
 
 // A timeline key with a value, and an empty frame that only ends the span before it.
