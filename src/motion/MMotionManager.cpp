@@ -230,3 +230,56 @@ void MMotionManager::SetDirectionOffset(float degrees) {
         degrees -= 360.0f;
     directionOffset = degrees;
 }
+
+bool MMotionManager::FrameCompare(const FrameInfo* a, const FrameInfo* b) {
+    if (a->z < b->z)
+        return true;
+    if (a->z > b->z)
+        return false;
+    return a->priority < b->priority;
+}
+
+namespace {
+
+using FrameList = motion::vector<MMotionManager::FrameInfo*>;
+
+// Stable merge sort of [first, last) of list through the scratch buffer (same size).
+void mergeSort(FrameList& list, FrameList& buffer, size_t first, size_t last) {
+    if (last - first < 2)
+        return;
+    if (last - first <= 8) {
+        // Short runs: insertion sort keeps equal records in order.
+        for (size_t i = first + 1; i < last; ++i) {
+            MMotionManager::FrameInfo* moving = list[i];
+            size_t j = i;
+            for (; j > first && MMotionManager::FrameCompare(moving, list[j - 1]); --j)
+                list[j] = list[j - 1];
+            list[j] = moving;
+        }
+        return;
+    }
+    size_t middle = first + (last - first) / 2;
+    mergeSort(list, buffer, first, middle);
+    mergeSort(list, buffer, middle, last);
+    size_t i = first, j = middle, out = first;
+    while (i < middle && j < last)
+        buffer[out++] = MMotionManager::FrameCompare(list[j], list[i]) ? list[j++] : list[i++];
+    while (i < middle)
+        buffer[out++] = list[i++];
+    while (j < last)
+        buffer[out++] = list[j++];
+    for (size_t k = first; k < last; ++k)
+        list[k] = buffer[k];
+}
+
+} // namespace
+
+void MMotionManager::Draw() {
+    if (frameList.empty() && modelList.empty())
+        return;
+    sortBuffer.resize(frameList.size());
+    mergeSort(frameList, sortBuffer, 0, frameList.size());
+    OnDrawLayer();
+    frameList.clear();
+    modelList.clear();
+}

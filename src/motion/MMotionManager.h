@@ -187,6 +187,8 @@ protected:
     motion::vector<ArchiveInfo> archives;
     motion::vector<FrameInfo*> frameList;
     motion::vector<ModelInfo*> modelList;
+    // Scratch of the stable sort in Draw, kept from frame to frame.
+    motion::vector<FrameInfo*> sortBuffer;
     float directionOffset = 0;
     int nextArchiveId = 0;
     unsigned nextLayerUniqId = 1;

@@ -756,6 +756,8 @@ public:
     MBezierPathEntityMap* bezierPathCache = nullptr;
 
     unsigned weightCache[3] = {0, 0x808080FF, 0};
+    // Layers visited by the current draw call (reused from call to call).
+    motion::vector<unsigned char> drawVisits;
 
 private:
     // Member-wise assignment, the first step of the copy constructor only.
@@ -772,6 +774,11 @@ private:
     // A layer whose current frame changed: decode both bodies and refresh its source.
     void refreshPassedLayer(LayerInfo& layer);
     void makeTypeRecords(LayerInfo* record, PSBValue layer);
+    // One new particle of a particle layer.
+    void emitParticle(LayerInfo& layer, ParticleParam& x);
+    // Publishes one layer of the draw visit; fills its record with the colours weighted by `weight`.
+    void drawLayer(LayerInfo& layer, unsigned weight, motion::vector<MMotionManager::FrameInfo*>* list);
+    void fillFrameInfo(LayerInfo& layer, unsigned weight);
     // The direction of a layer's tween path at the current time; false when it has none.
     bool tweenDirection(const LayerInfo& layer, float* out) const;
     // True when a directional motion carries the lists it needs.
