@@ -1,0 +1,157 @@
+#include "MotionTestSupport.h"
+
+#include <gtest/gtest.h>
+
+using namespace motiontest;
+using namespace psbtest;
+
+namespace {
+
+struct ParticleFixture : ::testing::Test, OneMotion {
+    ParticleFixture() {
+        base.screenSize(100, 100, 0, 0);
+        base.motion("hero", "spark", Motion().lastTime(60).bounds(-1, -1, 1, 1));
+        base.motion("hero", "flash", Motion().lastTime(0));
+    }
+    motion::vector<MMotionPlayer*>& particles() { return *player->layers[1].particlePlayers(); }
+};
+
+PSBWriterValue motionList(const char* name) {
+    PSBWriterValue e;
+    e.toArray();
+    e.append(wv("hero"));
+    e.append(wv(name));
+    PSBWriterValue l;
+    l.toArray();
+    l.append(e);
+    return l;
+}
+
+struct Emitter {
+    int trigger = 0;
+    float fmin = 30, fmax = 30, speed = 0;
+    int maxNum = 100;
+    int fly = 0;
+    float x = 0, originX = 0;
+    const char* motion = "spark";
+    bool cull = false;
+
+    Layer layer() const {
+        PSBWriterValue prt;
+        prt["mask"] = 0x1 | 0x2 | 0x4;
+        prt["trigger"] = trigger;
+        prt["fmin"] = fmin;
+        prt["fmax"] = fmax;
+        prt["vmin"] = speed;
+        prt["vmax"] = speed;
+        FrameContent f;
+        f.coord(x, 0).origin(originX, 0).set("prt", prt, CONTENT_PARTICLE);
+        Layer l("emitter", LAYER_PARTICLE);
+        l.set("particleMotionList", motionList(motion))
+            .set("particleMaxNum", wv(maxNum))
+            .set("particleFlyDirection", wv(fly))
+            .set("particleAccelRatio", wv(1.0f))
+            .set("particleDeleteOutsideScreen", wv(cull));
+        for (float t : {0.0f, 10.0f, 20.0f, 60.0f})
+            l.frame(t, FRAME_KEY, f);
+        return l;
+    }
+};
+
+TEST_F(ParticleFixture, ContinuousEmissionFollowsTheRate) {
+    start(Motion().lastTime(60).layer(Emitter().layer()));
+    // 30 per second: one every 2 frames; a 5-frame step emits 2 or 3 depending on the timer.
+    struct Step {
+        float frames;
+        size_t count;
+    } steps[] = {{1, 0}, {1, 1}, {1, 1}, {1, 2}, {5, 4}, {5, 7}};
+    for (const Step& s : steps) {
+        player->CalcLayerFrameInfo(s.frames);
+        EXPECT_EQ(particles().size(), s.count) << s.frames;
+    }
+    EXPECT_TRUE(particles()[0]->IsPlaying());
+    EXPECT_EQ(particles()[0]->parent, player.get());
+}
+
+TEST_F(ParticleFixture, BurstsOnEveryFrameChange) {
+    Emitter e;
+    e.trigger = 1;
+    e.fmin = e.fmax = 3;
+    start(Motion().lastTime(60).layer(e.layer()));
+    EXPECT_EQ(particles().size(), 3u);
+    player->CalcLayerFrameInfo(5);
+    EXPECT_EQ(particles().size(), 3u);
+    player->CalcLayerFrameInfo(5); // the frame of 10
+    EXPECT_EQ(particles().size(), 6u);
+}
+
+TEST_F(ParticleFixture, TheOldestIsPushedOut) {
+    Emitter e;
+    e.maxNum = 2;
+    start(Motion().lastTime(60).layer(e.layer()));
+    player->CalcLayerFrameInfo(2);
+    player->CalcLayerFrameInfo(2);
+    ASSERT_EQ(particles().size(), 2u);
+    MMotionPlayer* second = particles()[1];
+    player->CalcLayerFrameInfo(2);
+    ASSERT_EQ(particles().size(), 2u);
+    EXPECT_EQ(particles()[0], second);
+}
+
+TEST_F(ParticleFixture, BadRatesEmitNothingAndHugeStepsAreBounded) {
+    Emitter bad;
+    bad.fmax = 0; // an endless interval
+    start(Motion().lastTime(60).layer(bad.layer()));
+    player->CalcLayerFrameInfo(30);
+    EXPECT_TRUE(particles().empty());
+
+    Emitter fast;
+    fast.fmin = fast.fmax = 60;
+    fast.maxNum = 2;
+    start(Motion().lastTime(60).layer(fast.layer()));
+    player->CalcLayerFrameInfo(1e9f);
+    EXPECT_LE(particles().size(), 2u);
+}
+
+TEST_F(ParticleFixture, FlyingTowardsTheCentreArrivesWhenTheMotionEnds) {
+    struct Case {
+        const char* motion;
+        float vx;
+    } cases[] = {{"spark", -32.0f / 60}, {"flash", 0}};
+    for (const Case& c : cases) {
+        Emitter e;
+        e.trigger = 1;
+        e.fmin = e.fmax = 1;
+        e.fly = 2;
+        e.originX = -32; // born 32 units right of the centre
+        e.motion = c.motion;
+        start(Motion().lastTime(60).layer(e.layer()));
+        ASSERT_EQ(particles().size(), 1u);
+        const MMotionPlayer& p = *particles()[0];
+        EXPECT_NEAR(p.rootVelocity[0], c.vx, 1e-5) << c.motion;
+        EXPECT_NEAR(p.rootVelocity[1], 0, 1e-5);
+        EXPECT_FLOAT_EQ(p.Coord().x, 32);
+    }
+}
+
+TEST_F(ParticleFixture, OnlyParticlesThatEnteredTheScreenAreCulled) {
+    struct Case {
+        float x;
+        bool culled;
+    } cases[] = {{0, true}, {200, false}};
+    for (const Case& c : cases) {
+        Emitter e;
+        e.trigger = 1;
+        e.fmin = e.fmax = 1;
+        e.speed = 10;
+        e.x = c.x;
+        e.cull = true;
+        start(Motion().lastTime(60).layer(e.layer()));
+        ASSERT_EQ(particles().size(), 1u);
+        for (int i = 0; i < 8; ++i)
+            player->CalcLayerFrameInfo(1);
+        EXPECT_EQ(particles().empty(), c.culled) << c.x;
+    }
+}
+
+} // namespace
