@@ -38,6 +38,9 @@ FrameContent embed(const std::string& icon, float timeOffset = 0, int dt = 0, fl
 
 struct ChildFixture : ::testing::Test {
     MMotionPlayer& start(const Motion& m, bool hold = false, float at = 0) {
+        player.reset();
+        if (archive)
+            manager.UnregisterArchive(archive.get());
         builder.motion("hero", "inner1", inner("a"))
             .motion("hero", "inner2", inner("b"))
             .motion("hero", "m", m);
