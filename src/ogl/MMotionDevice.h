@@ -60,9 +60,20 @@ public:
         ChangeFrameBufferSize(width, height, 0, 0);
     }
 
+    // Draws one grid mesh of (divX + 1) x (divY + 1) points as divY strips; the source rectangle
+    // x, y, w, h is in texels, y down from the top of the image. `reserved` and `z` are not used.
+    // Nothing is drawn without a texture, without a cell or with fewer points than the grid needs.
+    void RenderMesh(MOGLTexture* texture, unsigned reserved,
+                    const motion::vector<MPointTemplate<float>>& points, float z, const unsigned* colours,
+                    float x, float y, float w, float h, unsigned divX, unsigned divY, unsigned flags);
+    // Columns of one strip at most, so that its indices fit 16 bits.
+    static constexpr unsigned kMaxMeshColumns = 32767;
+
     // Scratch lists of the mesh drawing; they keep their capacity between meshes.
     motion::vector<uint32_t> fVertexColors;
     motion::vector<_OGLVERTEX> fVertices;
+    // Strips submitted since construction (one draw call each), for tests and benchmarks.
+    unsigned long fStripCount = 0;
 
 private:
     MMotionDevice() = default;
