@@ -68,14 +68,6 @@ float MMotionRenderer::Random() {
     return f - 1.0f;
 }
 
-void MMotionRenderer::Render() {
-    if (IsSkipDraw())
-        return;
-    BeforeRender();
-    Draw();
-    AfterRender();
-}
-
 void MMotionRenderer::BeforeRender() {
     SetClip(fDevice->BeforeRender());
 }

@@ -27,7 +27,13 @@ public:
     bool IsSmoothing() const { return fSmoothing; }
 
     // Draws the records submitted since the last render, between the device's state save and restore.
-    void Render();
+    void Render() {
+        if (IsSkipDraw())
+            return;
+        BeforeRender();
+        Draw();
+        AfterRender();
+    }
     static bool IsSkipDraw() { return false; }
     void BeforeRender();
     void AfterRender();
