@@ -216,17 +216,30 @@ void run(benchmark::State& state, bool allBent, bool extras) {
     auto player = std::make_unique<MMotionPlayer>(&manager, "hero");
     player->Play("main", 0);
     player->Show();
-    auto frame = [&] { player->CalcLayerFrameInfo(1); };
+    auto frame = [&] {
+        player->CalcLayerFrameInfo(1);
+        if (extras) {
+            player->DrawLayerFrameInfo();
+            manager.Draw();
+        }
+    };
     for (int i = 0; i < 130; ++i) // past the first loop and a full particle lifetime
         frame();
     testsupport::CountingAllocator::resetCounts();
     long long newsBefore = gNewCount.load();
+    size_t drawnBefore = manager.drawn;
     long long frames = 0;
     for (auto _ : state) {
         frame();
         ++frames;
     }
     state.counters["layers"] = static_cast<double>(player->layerCount - 1);
+    state.counters["records_per_frame"] =
+        static_cast<double>(manager.drawn - drawnBefore) / static_cast<double>(frames);
+    size_t live = 0;
+    for (unsigned id : player->particleLayers)
+        live += player->layers[id].particlePlayers()->size();
+    state.counters["particles"] = static_cast<double>(live);
     state.counters["hook_allocs_per_frame"] =
         static_cast<double>(testsupport::CountingAllocator::allocations()) / static_cast<double>(frames);
     state.counters["new_per_frame"] =
@@ -244,6 +257,11 @@ void BM_Step200LayersAllBent(benchmark::State& state) {
     run(state, true, false);
 }
 BENCHMARK(BM_Step200LayersAllBent)->Unit(benchmark::kMicrosecond);
+
+void BM_Step200LayersParticlesChildDrawList(benchmark::State& state) {
+    run(state, false, true);
+}
+BENCHMARK(BM_Step200LayersParticlesChildDrawList)->Unit(benchmark::kMicrosecond);
 
 } // namespace
 

@@ -98,10 +98,22 @@ LayerInfo& parentOf(MMotionPlayer& player, unsigned id) {
     return player.layers[p < id ? p : 0];
 }
 
-// Points of the combined patch of a meshCombine layer, at most 16.
+// Points of the combined patch of a meshCombine layer, at most 16 (left unset: filled as needed).
 struct ControlPoints {
-    Point points[16];
+    float x[16];
+    float y[16];
     unsigned count = 0;
+
+    Point at(unsigned k) const { return Point(x[k], y[k]); }
+    void set(unsigned k, Point p) {
+        x[k] = p.x;
+        y[k] = p.y;
+    }
+    void assign(const MMotionPlayer::PointList& points) {
+        count = std::min<unsigned>(16, static_cast<unsigned>(points.size()));
+        for (unsigned k = 0; k < count; ++k)
+            set(k, points[k]);
+    }
 };
 
 // A meshCombine layer absorbs the active patches of its direct parent and, while the visited
@@ -115,8 +127,7 @@ void absorbAncestors(MMotionPlayer& player, unsigned id, ControlPoints* combined
                 const auto* patch = patchOf(a);
                 unsigned n = patch ? static_cast<unsigned>(patch->controlPoints.size()) : 0;
                 for (unsigned k = 0; k < combined->count && k < n; ++k)
-                    combined->points[k] =
-                        combined->points[k] + (patch->controlPoints[k] - gUnitPatchPoints[k]);
+                    combined->set(k, combined->at(k) + (patch->controlPoints[k] - gUnitPatchPoints[k]));
             }
             if (layer.meshChain == &a)
                 layer.meshChain = a.meshChain;
@@ -176,15 +187,12 @@ void MMotionPlayer::StepFrameMeshChain() {
         if (layer.meshCombine) {
             hasPoints = layer.meshActive;
             if (hasPoints) {
-                combined.count = std::min<unsigned>(16, static_cast<unsigned>(patch->controlPoints.size()));
-                for (unsigned k = 0; k < combined.count; ++k)
-                    combined.points[k] = patch->controlPoints[k];
+                combined.assign(patch->controlPoints);
                 absorbAncestors(*this, id, &combined);
             }
         } else if (ownPoints) {
-            combined.count = std::min<unsigned>(16, static_cast<unsigned>(patch->controlPoints.size()));
-            for (unsigned k = 0; k < combined.count; ++k)
-                combined.points[k] = patch->controlPoints[k];
+            if (layer.meshActive)
+                combined.assign(patch->controlPoints);
         }
 
         // Placement of the image on the screen.
@@ -217,7 +225,7 @@ void MMotionPlayer::StepFrameMeshChain() {
                     patch->negOrigin[1] = -K;
                     patch->screenPoints.resize(combined.count);
                     for (unsigned k = 0; k < combined.count; ++k) {
-                        Point s = combined.points[k];
+                        Point s = combined.at(k);
                         patch->screenPoints[k] =
                             Point(L + s.x * f[0] + s.y * f[1], K + s.x * f[2] + s.y * f[3]);
                     }
