@@ -37,6 +37,20 @@ template <typename T> T* autoreleased(T* object) {
     return object;
 }
 
+// Points a retaining slot at a new object (retained) and releases the old one.
+template <typename T> void setRetained(T*& slot, T* object) {
+    if (object == slot) {
+        return;
+    }
+    if (object) {
+        object->retain();
+    }
+    if (slot) {
+        slot->release();
+    }
+    slot = object;
+}
+
 } // namespace engine
 
 #define schedule_selector(_SELECTOR) static_cast<engine::SEL_SCHEDULE>(&_SELECTOR)
