@@ -233,3 +233,29 @@ TEST(DrawList, SortByDepthThenPriorityThenSubmission) {
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(DrawFixture, ACopyPublishesItsOwnRecords) {
+    FrameContent f;
+    f.source("hero", "inner");
+    start(Motion()
+              .lastTime(60)
+              .layer(Layer("a").frame(0, FRAME_KEY, white()))
+              .layer(Layer("slot", LAYER_MOTION).frame(0, FRAME_KEY, f)));
+    MMotionPlayer copy(*player, nullptr);
+    copy.CalcLayerFrameInfo(1);
+    copy.DrawLayerFrameInfo();
+    ASSERT_EQ(manager.GetFrameList().size(), 2u);
+    MMotionPlayer* child = copy.layers[2].childPlayer();
+    ASSERT_NE(child, nullptr);
+    EXPECT_NE(child, player->layers[2].childPlayer());
+    // Records come from the copy's slots and from its own child (the last priority entry
+    // first), never from the source.
+    EXPECT_EQ(manager.GetFrameList()[0], child->layers[1].frameInfo);
+    EXPECT_EQ(manager.GetFrameList()[1], copy.layers[1].frameInfo);
+    EXPECT_NE(manager.GetFrameList()[1], player->layers[1].frameInfo);
+    manager.Draw();
+}
+
+} // namespace

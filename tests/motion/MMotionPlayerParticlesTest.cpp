@@ -155,3 +155,25 @@ TEST_F(ParticleFixture, OnlyParticlesThatEnteredTheScreenAreCulled) {
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(ParticleFixture, AJoinCarriesTheParticlesOver) {
+    Emitter burst;
+    burst.trigger = 1;
+    burst.fmin = burst.fmax = 3;
+    Emitter quiet;
+    quiet.fmin = quiet.fmax = 0;
+    base.motion("hero", "b", Motion().lastTime(60).layer(quiet.layer().set("joinTarget", wv(true))));
+    start(Motion().lastTime(60).layer(burst.layer().set("joinTarget", wv(true))));
+    ASSERT_EQ(particles().size(), 3u);
+    std::vector<MMotionPlayer*> before(particles().begin(), particles().end());
+    player->CalcLayerFrameInfo(1);
+    player->Play("b", MMotionPlayer::play_join);
+    player->CalcLayerFrameInfo(0);
+    std::vector<MMotionPlayer*> after(particles().begin(), particles().end());
+    EXPECT_EQ(after, before);
+    EXPECT_EQ(player->PlayingId(), "b");
+}
+
+} // namespace
