@@ -47,6 +47,15 @@ struct DrawFixture : ::testing::Test {
         player->CalcLayerFrameInfo(1);
         return *player;
     }
+    // An object layer "a" and a motion layer "slot" embedding "inner".
+    static Motion objectAndChild() {
+        FrameContent f;
+        f.source("hero", "inner");
+        return Motion()
+            .lastTime(60)
+            .layer(Layer("a").frame(0, FRAME_KEY, white()))
+            .layer(Layer("slot", LAYER_MOTION).frame(0, FRAME_KEY, f));
+    }
     const Record& record(unsigned id) { return *player->layers[id].frameInfo; }
     ModelBuilder builder;
     std::unique_ptr<PSBObject> archive;
@@ -184,12 +193,7 @@ TEST_F(DrawFixture, StencilRecordsStayOutOfTheFrameList) {
 }
 
 TEST_F(DrawFixture, NothingIsPublishedWhileTheTickIsHeld) {
-    FrameContent f;
-    f.source("hero", "inner");
-    start(Motion()
-              .lastTime(60)
-              .layer(Layer("a").frame(0, FRAME_KEY, white()))
-              .layer(Layer("slot", LAYER_MOTION).frame(0, FRAME_KEY, f)));
+    start(objectAndChild());
     player->DrawLayerFrameInfo();
     EXPECT_EQ(manager.GetFrameList().size(), 2u);
     manager.Draw();
@@ -237,12 +241,7 @@ TEST(DrawList, SortByDepthThenPriorityThenSubmission) {
 namespace {
 
 TEST_F(DrawFixture, ACopyPublishesItsOwnRecords) {
-    FrameContent f;
-    f.source("hero", "inner");
-    start(Motion()
-              .lastTime(60)
-              .layer(Layer("a").frame(0, FRAME_KEY, white()))
-              .layer(Layer("slot", LAYER_MOTION).frame(0, FRAME_KEY, f)));
+    start(objectAndChild());
     MMotionPlayer copy(*player, nullptr);
     copy.CalcLayerFrameInfo(1);
     copy.DrawLayerFrameInfo();
