@@ -1,0 +1,269 @@
+#include "DesktopHost.h"
+
+#include "engine/Application.h"
+#include "engine/Director.h"
+#include "engine/FileUtils.h"
+#include "engine/GLRenderer.h"
+#include "engine/GLViewImpl.h"
+#include "engine/Scene.h"
+#include "engine/SimpleAudioEngine.h"
+#include "engine/TransitionScene.h"
+#include "gl/Png.h"
+#include "system/System.h"
+
+#include <cxxabi.h>
+
+#include <cmath>
+#include <cstdlib>
+#include <filesystem>
+#include <memory>
+#include <sstream>
+#include <typeinfo>
+
+namespace desktop {
+
+namespace {
+
+host::HostActivity* sActivity = nullptr;
+
+std::string className(const engine::Node& node) {
+    const char* mangled = typeid(node).name();
+    int status = 0;
+    std::unique_ptr<char, void (*)(void*)> name(abi::__cxa_demangle(mangled, nullptr, nullptr, &status),
+                                                std::free);
+    std::string text = status == 0 && name ? name.get() : mangled;
+    const size_t colons = text.rfind("::");
+    return colons == std::string::npos ? text : text.substr(colons + 2);
+}
+
+// A transition by its class; a plain scene by the class of its layer.
+std::string sceneName(engine::Scene* scene) {
+    if (scene == nullptr) {
+        return "none";
+    }
+    if (dynamic_cast<engine::TransitionScene*>(scene) || typeid(*scene) != typeid(engine::Scene)) {
+        return className(*scene);
+    }
+    for (engine::Node* child : scene->getChildren()) {
+        return className(*child);
+    }
+    return "Scene";
+}
+
+const char* priorityName(int priority) {
+    switch (priority) {
+    case sys::LogVerbose:
+        return "V";
+    case sys::LogDebug:
+        return "D";
+    case sys::LogInfo:
+        return "I";
+    case sys::LogWarn:
+        return "W";
+    default:
+        return "E";
+    }
+}
+
+std::string pointText(const engine::Vec2& p) {
+    std::ostringstream out;
+    out << p.x << "," << p.y;
+    return out.str();
+}
+
+} // namespace
+
+DesktopHost::DesktopHost(RunOptions options) : options_(std::move(options)) {}
+
+DesktopHost::~DesktopHost() {
+    if (log_) {
+        std::fclose(log_);
+    }
+}
+
+void DesktopHost::write(double time, const char* kind, const std::string& text) {
+    if (log_) {
+        std::fprintf(log_, "%.3f %s%s%s\n", time, kind, text.empty() ? "" : " ", text.c_str());
+    }
+}
+
+void DesktopHost::setClock(double time) {
+    sys::test::fixClock(startClock_ + static_cast<int64_t>(std::floor(time + 1e-9)));
+}
+
+int DesktopHost::run() {
+    namespace fs = std::filesystem;
+    std::error_code ec;
+    fs::create_directories(options_.out, ec);
+    const fs::path logPath = fs::path(options_.out) / options_.log;
+    log_ = std::fopen(logPath.c_str(), "w");
+    if (log_ == nullptr) {
+        std::fprintf(stderr, "vantrel_desktop: cannot write %s\n", logPath.c_str());
+        return 1;
+    }
+
+    // The simulated run keeps its own wall clock, so time spent away is the script's, not the machine's.
+    startClock_ = options_.clock ? *options_.clock : sys::nowSeconds();
+    setClock(0.0);
+    if (options_.japanese) {
+        sys::test::fixLanguage(*options_.japanese);
+    }
+    if (options_.seed) {
+        sys::test::fixSeed(*options_.seed);
+    }
+    engine::FileUtils* files = engine::FileUtils::getInstance();
+    files->setSearchPaths({options_.assets});
+    files->setWritablePath(options_.writable);
+
+    host::HostActivity activity;
+    activity.install();
+    activity.setMovieOutcome(options_.movie, options_.movieDelay);
+    sActivity = &activity;
+
+    engine_app_init();
+    engine::Application* app = engine::Application::getInstance();
+    if (app == nullptr) {
+        std::fprintf(stderr, "vantrel_desktop: the app-init hook made no application\n");
+        return 1;
+    }
+    app->initGLContextAttrs();
+    const engine::GLContextAttrs attrs = engine::Application::getGLContextAttrs();
+    std::ostringstream gl;
+    gl << "r" << attrs.redBits << " g" << attrs.greenBits << " b" << attrs.blueBits << " a" << attrs.alphaBits
+       << " depth" << attrs.depthBits << " stencil" << attrs.stencilBits;
+    write(0.0, "gl", gl.str());
+    // The headless view always has RGBA 8888, depth 24 and stencil 8.
+    if (attrs.redBits > 8 || attrs.greenBits > 8 || attrs.blueBits > 8 || attrs.alphaBits > 8 ||
+        attrs.depthBits > 24 || attrs.stencilBits > 8) {
+        std::fprintf(stderr, "vantrel_desktop: the game asks for more than the view gives (%s)\n",
+                     gl.str().c_str());
+        return 1;
+    }
+
+    engine::Director* director = engine::Director::getInstance();
+    engine::GLView::setDefaultFrameSize(options_.frame);
+    view_ = engine::GLViewImpl::createWithFrameSize(options_.frame);
+    if (view_ == nullptr) {
+        std::fprintf(stderr, "vantrel_desktop: no headless GL view (EGL)\n");
+        return 1;
+    }
+    director->setOpenGLView(view_);
+    director->setRenderer(new engine::GLRenderer());
+
+    write(0.0, "launch", app->applicationDidFinishLaunching() ? "true" : "false");
+    report(0.0);
+
+    const auto& events = options_.script.events();
+    size_t next = 0;
+    const long frames = std::lround(options_.seconds * 60.0);
+    const float dt = 1.0f / 60.0f;
+    for (long n = 0; n < frames; ++n) {
+        const double now = static_cast<double>(n) / 60.0;
+        while (next < events.size() && events[next].time <= now + 1e-9) {
+            deliver(events[next++], now);
+        }
+        activity.update(dt);
+        director->mainLoop(dt);
+        view_->swapBuffers();
+        const double after = static_cast<double>(n + 1) / 60.0;
+        setClock(after);
+        report(after);
+    }
+    const double end = static_cast<double>(frames) / 60.0;
+    while (next < events.size()) {
+        deliver(events[next++], end);
+    }
+    if (!options_.finalShot.empty()) {
+        shot(options_.finalShot, end);
+    }
+    write(end, "end", "frames " + std::to_string(frames));
+
+    director->reset();
+    sActivity = nullptr;
+    sys::test::restoreAll();
+    return ok_ ? 0 : 1;
+}
+
+void DesktopHost::deliver(const ScriptEvent& event, double time) {
+    engine::Application* app = engine::Application::getInstance();
+    const engine::Vec2 at = view_->convertDesignToView(event.point);
+    const intptr_t id = event.finger;
+    const float x = at.x;
+    const float y = at.y;
+    switch (event.type) {
+    case ScriptEvent::Type::TouchBegan:
+        write(time, "touch", "began " + std::to_string(event.finger) + " " + pointText(event.point));
+        view_->handleTouchesBegin(1, &id, &x, &y);
+        break;
+    case ScriptEvent::Type::TouchMoved:
+        view_->handleTouchesMove(1, &id, &x, &y);
+        break;
+    case ScriptEvent::Type::TouchEnded:
+        write(time, "touch", "ended " + std::to_string(event.finger) + " " + pointText(event.point));
+        view_->handleTouchesEnd(1, &id, &x, &y);
+        break;
+    case ScriptEvent::Type::Background:
+        write(time, "background", "");
+        app->applicationDidEnterBackground();
+        report(time);
+        break;
+    case ScriptEvent::Type::Foreground:
+        write(time, "foreground", "");
+        app->applicationWillEnterForeground();
+        report(time);
+        break;
+    case ScriptEvent::Type::Shot:
+        shot(event.file, time);
+        break;
+    }
+}
+
+void DesktopHost::report(double time) {
+    for (const sys::LogLine& line : sys::logLines()) {
+        write(time, "log", std::string(priorityName(line.priority)) + " " + line.tag + " " + line.text);
+    }
+    sys::clearLog();
+
+    const std::string scene = sceneName(engine::Director::getInstance()->getRunningScene());
+    if (scene != scene_) {
+        scene_ = scene;
+        write(time, "scene", scene);
+    }
+
+    const auto& calls = sActivity->calls();
+    hostCalls_ = std::min(hostCalls_, calls.size());
+    for (; hostCalls_ < calls.size(); ++hostCalls_) {
+        std::ostringstream text;
+        text << calls[hostCalls_];
+        write(time, "host", text.str());
+    }
+
+    const auto& sounds = engine::SimpleAudioEngine::getInstance()->getCalls();
+    soundCalls_ = std::min(soundCalls_, sounds.size());
+    for (; soundCalls_ < sounds.size(); ++soundCalls_) {
+        const engine::AudioCall& call = sounds[soundCalls_];
+        std::string text = call.operation;
+        if (!call.name.empty()) {
+            text += " " + call.name;
+        }
+        if (call.loop) {
+            text += " loop";
+        }
+        write(time, "sound", text);
+    }
+}
+
+bool DesktopHost::shot(const std::string& file, double time) {
+    const std::string path = (std::filesystem::path(options_.out) / file).string();
+    std::error_code ec;
+    std::filesystem::create_directories(std::filesystem::path(path).parent_path(), ec);
+    const bool written = gl::writePng(path, view_->captureScreen());
+    write(time, "shot", written ? file : file + " failed");
+    if (!written) {
+        std::fprintf(stderr, "vantrel_desktop: cannot write %s\n", path.c_str());
+        ok_ = false;
+    }
+    return written;
+}
+
+} // namespace desktop

@@ -1,0 +1,139 @@
+#include "RunOptions.h"
+
+#include <cerrno>
+#include <cmath>
+#include <cstdlib>
+
+#ifndef VANTREL_SAMPLE_ASSETS
+#define VANTREL_SAMPLE_ASSETS "sample-assets"
+#endif
+
+namespace desktop {
+
+namespace {
+
+bool toDouble(const std::string& text, double* out) {
+    char* end = nullptr;
+    const double v = std::strtod(text.c_str(), &end);
+    if (text.empty() || *end != '\0' || !std::isfinite(v)) {
+        return false;
+    }
+    *out = v;
+    return true;
+}
+
+bool toInt64(const std::string& text, int64_t* out) {
+    char* end = nullptr;
+    errno = 0;
+    const long long v = std::strtoll(text.c_str(), &end, 10);
+    if (text.empty() || *end != '\0' || errno != 0) {
+        return false;
+    }
+    *out = v;
+    return true;
+}
+
+bool toFrame(const std::string& text, engine::Size* out) {
+    const size_t x = text.find('x');
+    int64_t w = 0;
+    int64_t h = 0;
+    if (x == std::string::npos || !toInt64(text.substr(0, x), &w) || !toInt64(text.substr(x + 1), &h) ||
+        w <= 0 || h <= 0 || w > RunOptions::kMaxFrameSide || h > RunOptions::kMaxFrameSide) {
+        return false;
+    }
+    *out = engine::Size(static_cast<float>(w), static_cast<float>(h));
+    return true;
+}
+
+} // namespace
+
+const char* RunOptions::usage() {
+    return "usage: vantrel_desktop [--assets DIR] [--writable DIR] [--out DIR] [--log FILE] [--final FILE]\n"
+           "                      [--seconds S] [--frame WxH] [--script FILE] [--shot T:FILE]...\n"
+           "                      [--movie watched|not-shown|silent] [--movie-delay S]\n"
+           "                      [--clock EPOCH] [--language ja|en] [--seed N]\n";
+}
+
+bool RunOptions::parse(const std::vector<std::string>& args, RunOptions* options, std::string* error) {
+    RunOptions& o = *options;
+    o.assets = VANTREL_SAMPLE_ASSETS;
+    std::vector<std::pair<double, std::string>> shots;
+    for (size_t i = 0; i < args.size(); ++i) {
+        const std::string& flag = args[i];
+        if (flag == "--help" || flag == "-h") {
+            o.help = true;
+            continue;
+        }
+        if (i + 1 >= args.size()) {
+            *error = flag + " wants a value";
+            return false;
+        }
+        const std::string& value = args[++i];
+        bool ok = true;
+        double number = 0.0;
+        int64_t whole = 0;
+        if (flag == "--assets") {
+            o.assets = value;
+        } else if (flag == "--writable") {
+            o.writable = value;
+        } else if (flag == "--out") {
+            o.out = value;
+        } else if (flag == "--log") {
+            o.log = value;
+        } else if (flag == "--final") {
+            o.finalShot = value;
+        } else if (flag == "--seconds") {
+            ok = toDouble(value, &o.seconds) && o.seconds >= 0.0 && o.seconds <= kMaxSeconds;
+        } else if (flag == "--frame") {
+            ok = toFrame(value, &o.frame);
+        } else if (flag == "--script") {
+            o.script = TouchScript::read(value);
+            if (!o.script.errors.empty()) {
+                *error = value + ": " + o.script.errors.front();
+                return false;
+            }
+        } else if (flag == "--shot") {
+            const size_t colon = value.find(':');
+            ok = colon != std::string::npos && colon + 1 < value.size() &&
+                 toDouble(value.substr(0, colon), &number) && number >= 0.0;
+            if (ok) {
+                shots.emplace_back(number, value.substr(colon + 1));
+            }
+        } else if (flag == "--movie") {
+            if (value == "watched") {
+                o.movie = host::MovieOutcome::Watched;
+            } else if (value == "not-shown") {
+                o.movie = host::MovieOutcome::NotShown;
+            } else if (value == "silent") {
+                o.movie = host::MovieOutcome::Silent;
+            } else {
+                ok = false;
+            }
+        } else if (flag == "--movie-delay") {
+            ok = toDouble(value, &o.movieDelay) && o.movieDelay >= 0.0;
+        } else if (flag == "--clock") {
+            ok = toInt64(value, &whole) && whole >= 0;
+            o.clock = whole;
+        } else if (flag == "--language") {
+            ok = value == "ja" || value == "en";
+            o.japanese = value == "ja";
+        } else if (flag == "--seed") {
+            ok = toInt64(value, &whole) && whole >= 0 && whole <= 0xffffffffll;
+            o.seed = static_cast<uint32_t>(whole);
+        } else {
+            *error = "unknown flag " + flag;
+            return false;
+        }
+        if (!ok) {
+            *error = "bad value for " + flag + ": " + value;
+            return false;
+        }
+    }
+    // After the script, which replaces the whole set of actions.
+    for (const auto& [time, file] : shots) {
+        o.script.addShot(time, file);
+    }
+    return true;
+}
+
+} // namespace desktop

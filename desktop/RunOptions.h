@@ -1,0 +1,56 @@
+#pragma once
+// The desktop program's settings, from its command line:
+//
+//   --assets DIR        the package folder (default: the sample asset pack of the build)
+//   --writable DIR      where the game keeps its save file and settings (default out/data)
+//   --out DIR           screenshots and the log (default out)
+//   --log FILE          the run's log, under --out (default run.log)
+//   --final FILE        the screenshot after the last frame, under --out (default last.png; "" none)
+//   --seconds S         simulated seconds to run (default 10)
+//   --frame WxH         the frame size in pixels (default 640x960)
+//   --script FILE       the player's actions (see TouchScript.h)
+//   --shot T:FILE       one more screenshot at T seconds (repeatable)
+//   --movie KIND        how reward movies end: watched, not-shown or silent (default watched)
+//   --movie-delay S     seconds before the host reports on a movie (default 3)
+//   --clock EPOCH       the wall clock at the start, in seconds (default: the real clock)
+//   --language ja|en    the device language (default: the machine's)
+//   --seed N            the seed the game draws from the clock (default: from the clock)
+
+#include "TouchScript.h"
+
+#include "engine/Size.h"
+#include "host/HostActivity.h"
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace desktop {
+
+struct RunOptions {
+    std::string assets;
+    std::string writable = "out/data";
+    std::string out = "out";
+    std::string log = "run.log";
+    std::string finalShot = "last.png";
+    double seconds = 10.0;
+    engine::Size frame{640.0f, 960.0f};
+    TouchScript script;
+    host::MovieOutcome movie = host::MovieOutcome::Watched;
+    double movieDelay = 3.0;
+    std::optional<int64_t> clock;
+    std::optional<bool> japanese;
+    std::optional<uint32_t> seed;
+    bool help = false;
+
+    static constexpr double kMaxSeconds = 86400.0;
+    static constexpr int kMaxFrameSide = 4096;
+
+    // False with `error` set for an unknown flag, a missing or bad value, or a script that
+    // does not read.
+    static bool parse(const std::vector<std::string>& args, RunOptions* options, std::string* error);
+    static const char* usage();
+};
+
+} // namespace desktop

@@ -1,0 +1,133 @@
+#include "TouchScript.h"
+
+#include <algorithm>
+#include <cmath>
+#include <fstream>
+#include <sstream>
+
+namespace desktop {
+
+namespace {
+
+bool number(std::istringstream& in, double* out) {
+    std::string word;
+    if (!(in >> word)) {
+        return false;
+    }
+    char* end = nullptr;
+    const double v = std::strtod(word.c_str(), &end);
+    if (*end != '\0' || !std::isfinite(v)) {
+        return false;
+    }
+    *out = v;
+    return true;
+}
+
+bool point(std::istringstream& in, engine::Vec2* out) {
+    double x = 0.0;
+    double y = 0.0;
+    if (!number(in, &x) || !number(in, &y)) {
+        return false;
+    }
+    *out = engine::Vec2(static_cast<float>(x), static_cast<float>(y));
+    return true;
+}
+
+bool atEnd(std::istringstream& in) {
+    std::string rest;
+    return !(in >> rest);
+}
+
+} // namespace
+
+TouchScript TouchScript::parse(const std::string& text) {
+    TouchScript script;
+    std::istringstream lines(text);
+    std::string line;
+    for (int n = 1; std::getline(lines, line); ++n) {
+        const size_t hash = line.find('#');
+        std::istringstream in(line.substr(0, hash));
+        std::string action;
+        double time = 0.0;
+        auto fail = [&](const std::string& why) {
+            script.errors.push_back("line " + std::to_string(n) + ": " + why);
+        };
+        if (line.substr(0, hash).find_first_not_of(" \t\r") == std::string::npos) {
+            continue;
+        }
+        if (!number(in, &time)) {
+            fail("no time");
+            continue;
+        }
+        if (time < 0.0 || time > kMaxTime) {
+            fail("time out of range");
+            continue;
+        }
+        if (!(in >> action)) {
+            fail("no action");
+            continue;
+        }
+        engine::Vec2 from;
+        engine::Vec2 to;
+        double length = 0.0;
+        if (action == "tap" && point(in, &from) && atEnd(in)) {
+            const int finger = script.nextFinger_++;
+            script.addTouch(time, ScriptEvent::Type::TouchBegan, from, finger);
+            script.addTouch(time + kTapLength, ScriptEvent::Type::TouchEnded, from, finger);
+        } else if (action == "drag" && point(in, &from) && point(in, &to) && number(in, &length) &&
+                   atEnd(in) && length > 0.0 && length <= kMaxTime) {
+            const int finger = script.nextFinger_++;
+            script.addTouch(time, ScriptEvent::Type::TouchBegan, from, finger);
+            const int steps = std::max(1, static_cast<int>(std::ceil(length / kFrame)));
+            for (int i = 1; i <= steps; ++i) {
+                const float f = static_cast<float>(i) / steps;
+                const engine::Vec2 at(from.x + (to.x - from.x) * f, from.y + (to.y - from.y) * f);
+                script.addTouch(time + length * f, ScriptEvent::Type::TouchMoved, at, finger);
+            }
+            script.addTouch(time + length, ScriptEvent::Type::TouchEnded, to, finger);
+        } else if (action == "background" && atEnd(in)) {
+            script.add({time, ScriptEvent::Type::Background, {}, 0, {}});
+        } else if (action == "foreground" && atEnd(in)) {
+            script.add({time, ScriptEvent::Type::Foreground, {}, 0, {}});
+        } else if (action == "shot") {
+            std::string file;
+            if (!(in >> file) || !atEnd(in)) {
+                fail("shot wants one file name");
+                continue;
+            }
+            script.addShot(time, file);
+        } else {
+            fail("cannot read \"" + action + "\"");
+        }
+    }
+    return script;
+}
+
+TouchScript TouchScript::read(const std::string& path) {
+    std::ifstream in(path);
+    if (!in) {
+        TouchScript script;
+        script.errors.push_back("cannot read " + path);
+        return script;
+    }
+    std::ostringstream text;
+    text << in.rdbuf();
+    return parse(text.str());
+}
+
+void TouchScript::addShot(double time, const std::string& file) {
+    add({time, ScriptEvent::Type::Shot, {}, 0, file});
+}
+
+void TouchScript::add(ScriptEvent event) {
+    // Stable: after every event of the same or an earlier time.
+    auto at = std::upper_bound(events_.begin(), events_.end(), event.time,
+                               [](double t, const ScriptEvent& e) { return t < e.time; });
+    events_.insert(at, std::move(event));
+}
+
+void TouchScript::addTouch(double time, ScriptEvent::Type type, const engine::Vec2& point, int finger) {
+    add({time, type, point, finger, {}});
+}
+
+} // namespace desktop

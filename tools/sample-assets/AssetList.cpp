@@ -1,0 +1,173 @@
+#include "AssetList.h"
+
+#include <cstdlib>
+#include <fstream>
+#include <set>
+#include <sstream>
+
+namespace sampleassets {
+
+namespace {
+
+// Splits on blanks; a double-quoted part (after '=' or whole) keeps its blanks.
+std::vector<std::pair<std::string, bool>> tokens(const std::string& line) {
+    std::vector<std::pair<std::string, bool>> out;
+    size_t i = 0;
+    while (i < line.size()) {
+        while (i < line.size() && (line[i] == ' ' || line[i] == '\t')) {
+            ++i;
+        }
+        if (i >= line.size() || line[i] == '#') {
+            break;
+        }
+        std::string token;
+        bool quoted = false;
+        while (i < line.size() && line[i] != ' ' && line[i] != '\t') {
+            if (line[i] == '"') {
+                const size_t close = line.find('"', i + 1);
+                const size_t end = close == std::string::npos ? line.size() : close;
+                token += line.substr(i + 1, end - i - 1);
+                quoted = true;
+                i = close == std::string::npos ? line.size() : close + 1;
+            } else {
+                token += line[i++];
+            }
+        }
+        out.emplace_back(token, quoted);
+    }
+    return out;
+}
+
+bool readSize(const std::string& text, int* width, int* height) {
+    const size_t x = text.find('x');
+    if (x == std::string::npos || x == 0 || x + 1 >= text.size()) {
+        return false;
+    }
+    char* end = nullptr;
+    const long w = std::strtol(text.c_str(), &end, 10);
+    if (end != text.c_str() + x) {
+        return false;
+    }
+    const long h = std::strtol(text.c_str() + x + 1, &end, 10);
+    if (*end != '\0' || w <= 0 || h <= 0 || w > AssetList::kMaxSide || h > AssetList::kMaxSide) {
+        return false;
+    }
+    *width = static_cast<int>(w);
+    *height = static_cast<int>(h);
+    return true;
+}
+
+// The part after '=' of "key=value"; false without '=' or with an empty key.
+bool splitPair(const std::string& token, std::string* key, std::string* value) {
+    const size_t eq = token.find('=');
+    if (eq == std::string::npos || eq == 0) {
+        return false;
+    }
+    *key = token.substr(0, eq);
+    *value = token.substr(eq + 1);
+    return true;
+}
+
+std::string readAsset(const std::vector<std::pair<std::string, bool>>& t, AssetSpec* spec) {
+    const std::string& kind = t[0].first;
+    if (t.size() < 2) {
+        return "no name";
+    }
+    spec->name = t[1].first;
+    if (spec->name.find("..") != std::string::npos || spec->name[0] == '/') {
+        return "name leaves the pack: " + spec->name;
+    }
+    if (kind == "image") {
+        spec->kind = AssetSpec::Kind::Image;
+        if (t.size() != 3 || !readSize(t[2].first, &spec->width, &spec->height)) {
+            return "image wants one size WxH";
+        }
+    } else if (kind == "sheet") {
+        spec->kind = AssetSpec::Kind::Sheet;
+        std::set<std::string> seen;
+        for (size_t i = 2; i < t.size(); ++i) {
+            FrameSpec frame;
+            std::string size;
+            if (!splitPair(t[i].first, &frame.name, &size) || !readSize(size, &frame.width, &frame.height)) {
+                return "bad frame: " + t[i].first;
+            }
+            if (!seen.insert(frame.name).second) {
+                return "frame listed twice: " + frame.name;
+            }
+            spec->frames.push_back(frame);
+        }
+        if (spec->frames.empty()) {
+            return "sheet without frames";
+        }
+    } else if (kind == "font") {
+        spec->kind = AssetSpec::Kind::Font;
+        if (t.size() > 3) {
+            return "font wants at most a scale";
+        }
+        if (t.size() == 3) {
+            spec->scale = std::atoi(t[2].first.c_str());
+            if (spec->scale < 1 || spec->scale > 8) {
+                return "font scale is 1 to 8";
+            }
+        }
+    } else if (kind == "data") {
+        spec->kind = AssetSpec::Kind::Data;
+        for (size_t i = 2; i < t.size(); ++i) {
+            AssetSpec::Entry entry;
+            if (!splitPair(t[i].first, &entry.key, &entry.value)) {
+                return "bad value: " + t[i].first;
+            }
+            entry.quoted = t[i].second;
+            spec->values.push_back(entry);
+        }
+    } else if (kind == "sound") {
+        spec->kind = AssetSpec::Kind::Sound;
+        if (t.size() != 2) {
+            return "sound is a name only";
+        }
+    } else {
+        return "unknown kind: " + kind;
+    }
+    return std::string();
+}
+
+} // namespace
+
+AssetList AssetList::parse(const std::string& text) {
+    AssetList list;
+    std::istringstream in(text);
+    std::string line;
+    std::set<std::string> names;
+    for (int number = 1; std::getline(in, line); ++number) {
+        const auto t = tokens(line);
+        if (t.empty()) {
+            continue;
+        }
+        AssetSpec spec;
+        spec.line = number;
+        std::string error = readAsset(t, &spec);
+        if (error.empty() && !names.insert(spec.name).second) {
+            error = "listed twice: " + spec.name;
+        }
+        if (!error.empty()) {
+            list.errors.push_back("line " + std::to_string(number) + ": " + error);
+            continue;
+        }
+        list.assets.push_back(std::move(spec));
+    }
+    return list;
+}
+
+AssetList AssetList::read(const std::string& path) {
+    std::ifstream in(path);
+    if (!in) {
+        AssetList list;
+        list.errors.push_back("cannot read " + path);
+        return list;
+    }
+    std::ostringstream text;
+    text << in.rdbuf();
+    return parse(text.str());
+}
+
+} // namespace sampleassets

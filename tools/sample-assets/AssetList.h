@@ -1,0 +1,55 @@
+#pragma once
+// The one list of sample assets: one asset a line, "kind name details", '#' starts a comment.
+//
+//   image  Default@2x.png        640x960
+//   sheet  Title_Title.plist     title_bg=320x480 title_start=200x60
+//   font   placeholder.fnt       2                 (the pixel font scaled by 2)
+//   data   charactor_param000.plist  hp000=120 name="Two words" nested.key=1.5 flag=true
+//   sound  bgm_title.mp3
+//
+// Data values: whole numbers are integers, numbers with a point are reals, true and false are
+// booleans, anything else (or anything quoted) is text; a dotted key makes nested dictionaries.
+
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace sampleassets {
+
+struct FrameSpec {
+    std::string name;
+    int width = 0;
+    int height = 0;
+};
+
+struct AssetSpec {
+    enum class Kind { Image, Sheet, Font, Data, Sound };
+    Kind kind = Kind::Image;
+    std::string name;
+    int width = 0;  // image
+    int height = 0; // image
+    int scale = 1;  // font
+    std::vector<FrameSpec> frames;
+    struct Entry {
+        std::string key;
+        std::string value;
+        bool quoted = false;
+    };
+    std::vector<Entry> values; // data
+    int line = 0;
+};
+
+class AssetList {
+public:
+    // Sizes are capped so that a slip in the list cannot ask for gigabytes.
+    static constexpr int kMaxSide = 4096;
+
+    // Lines that do not read are reported in `errors` ("line N: ...") and left out.
+    static AssetList parse(const std::string& text);
+    static AssetList read(const std::string& path);
+
+    std::vector<AssetSpec> assets;
+    std::vector<std::string> errors;
+};
+
+} // namespace sampleassets

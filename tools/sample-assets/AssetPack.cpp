@@ -1,0 +1,330 @@
+#include "AssetPack.h"
+
+#include "PixelFont.h"
+
+#include "engine/PropertyList.h"
+#include "engine/Value.h"
+
+#include <algorithm>
+#include <cerrno>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+namespace sampleassets {
+
+namespace {
+
+uint32_t hashOf(const std::string& text) {
+    uint32_t h = 2166136261u;
+    for (unsigned char c : text) {
+        h = (h ^ c) * 16777619u;
+    }
+    return h;
+}
+
+gl::Image blank(int width, int height) {
+    gl::Image image;
+    image.width = width;
+    image.height = height;
+    image.rgba.assign(static_cast<size_t>(width) * height * 4, 0);
+    return image;
+}
+
+void put(gl::Image& image, int x, int y, uint32_t rgba) {
+    if (x < 0 || y < 0 || x >= image.width || y >= image.height) {
+        return;
+    }
+    uint8_t* p = &image.rgba[(static_cast<size_t>(y) * image.width + x) * 4];
+    p[0] = uint8_t(rgba >> 24);
+    p[1] = uint8_t(rgba >> 16);
+    p[2] = uint8_t(rgba >> 8);
+    p[3] = uint8_t(rgba);
+}
+
+// Draws a placeholder into `image` at (left, top).
+void drawPlaceholder(gl::Image& image, int left, int top, int width, int height, const std::string& label) {
+    const uint32_t h = hashOf(label);
+    const int r = 80 + static_cast<int>(h % 120);
+    const int g = 80 + static_cast<int>((h >> 8) % 120);
+    const int b = 80 + static_cast<int>((h >> 16) % 120);
+    const uint32_t fill = uint32_t(r) << 24 | uint32_t(g) << 16 | uint32_t(b) << 8 | 0xffu;
+    const uint32_t dark = uint32_t(r / 2) << 24 | uint32_t(g / 2) << 16 | uint32_t(b / 2) << 8 | 0xffu;
+    const int border = std::max(1, std::min(width, height) / 64);
+    for (int y = 0; y < height; ++y) {
+        for (int x = 0; x < width; ++x) {
+            const bool edge = x < border || y < border || x >= width - border || y >= height - border;
+            put(image, left + x, top + y, edge ? dark : fill);
+        }
+    }
+    const int steps = std::max(width, height);
+    for (int i = 0; i < steps; ++i) {
+        const int x = i * width / steps;
+        const int y = i * height / steps;
+        put(image, left + x, top + y, dark);
+        put(image, left + width - 1 - x, top + y, dark);
+    }
+
+    std::string text = label + "\n" + std::to_string(width) + "x" + std::to_string(height);
+    if (PixelFont::textWidth(text, 1) > width - 4 || PixelFont::textHeight(text, 1) > height - 4) {
+        text = label;
+    }
+    const int tw = PixelFont::textWidth(text, 1);
+    const int th = PixelFont::textHeight(text, 1);
+    const int scale =
+        std::max(1, std::min({(width - 8) / std::max(tw, 1), (height - 8) / std::max(th, 1), 6}));
+    const int x = left + (width - PixelFont::textWidth(text, scale)) / 2;
+    const int y = top + (height - PixelFont::textHeight(text, scale)) / 2;
+    PixelFont::draw(image, text, x + std::max(1, scale / 2), y + std::max(1, scale / 2), scale, 0x202020ffu);
+    PixelFont::draw(image, text, x, y, scale, 0xffffffffu);
+}
+
+int powerOfTwo(int n) {
+    int p = 1;
+    while (p < n) {
+        p *= 2;
+    }
+    return p;
+}
+
+std::string rectText(int x, int y, int w, int h) {
+    return "{{" + std::to_string(x) + "," + std::to_string(y) + "},{" + std::to_string(w) + "," +
+           std::to_string(h) + "}}";
+}
+
+std::string sizeText(int w, int h) {
+    return "{" + std::to_string(w) + "," + std::to_string(h) + "}";
+}
+
+std::string stem(const std::string& name) {
+    const size_t dot = name.rfind('.');
+    const size_t slash = name.rfind('/');
+    const size_t from = slash == std::string::npos ? 0 : slash + 1;
+    return name.substr(from, dot == std::string::npos || dot < from ? std::string::npos : dot - from);
+}
+
+std::string withPng(const std::string& name) {
+    const size_t dot = name.rfind('.');
+    return (dot == std::string::npos ? name : name.substr(0, dot)) + ".png";
+}
+
+engine::Value typed(const AssetSpec::Entry& entry) {
+    const std::string& v = entry.value;
+    if (!entry.quoted && !v.empty()) {
+        if (v == "true" || v == "false") {
+            return engine::Value(v == "true");
+        }
+        char* end = nullptr;
+        errno = 0;
+        const long long whole = std::strtoll(v.c_str(), &end, 10);
+        if (*end == '\0' && errno == 0) {
+            return engine::Value(whole);
+        }
+        const double real = std::strtod(v.c_str(), &end);
+        if (*end == '\0') {
+            return engine::Value(real);
+        }
+    }
+    return engine::Value(v);
+}
+
+// Sets `value` at a dotted key, making the dictionaries on the way.
+void setPath(engine::ValueMap& map, const std::string& key, engine::Value value) {
+    const size_t dot = key.find('.');
+    if (dot == std::string::npos || dot == 0 || dot + 1 == key.size()) {
+        map[key] = std::move(value);
+        return;
+    }
+    engine::Value& inner = map[key.substr(0, dot)];
+    if (inner.getType() != engine::Value::Type::MAP) {
+        inner = engine::Value(engine::ValueMap());
+    }
+    setPath(inner.asValueMap(), key.substr(dot + 1), std::move(value));
+}
+
+bool writeText(const std::string& path, const std::string& text) {
+    std::ofstream out(path, std::ios::binary | std::ios::trunc);
+    out << text;
+    return static_cast<bool>(out.flush());
+}
+
+} // namespace
+
+gl::Image AssetPack::placeholder(int width, int height, const std::string& label) {
+    gl::Image image = blank(width, height);
+    drawPlaceholder(image, 0, 0, width, height, label);
+    return image;
+}
+
+AssetPack::Sheet AssetPack::sheet(const AssetSpec& spec) {
+    constexpr int kGap = 2;
+    std::vector<const FrameSpec*> order;
+    long long area = 0;
+    int widest = 0;
+    for (const FrameSpec& f : spec.frames) {
+        order.push_back(&f);
+        area += static_cast<long long>(f.width + kGap) * (f.height + kGap);
+        widest = std::max(widest, f.width + kGap);
+    }
+    std::stable_sort(order.begin(), order.end(),
+                     [](const FrameSpec* a, const FrameSpec* b) { return a->height > b->height; });
+    int side = 1;
+    while (static_cast<long long>(side) * side < area) {
+        side *= 2;
+    }
+    const int width = std::max(powerOfTwo(widest), side);
+
+    // Shelves: left to right, a new shelf under the tallest of the last one.
+    struct Placed {
+        const FrameSpec* frame;
+        int x;
+        int y;
+    };
+    std::vector<Placed> placed;
+    int x = 0;
+    int y = 0;
+    int shelf = 0;
+    for (const FrameSpec* f : order) {
+        if (x + f->width > width) {
+            x = 0;
+            y += shelf + kGap;
+            shelf = 0;
+        }
+        placed.push_back({f, x, y});
+        x += f->width + kGap;
+        shelf = std::max(shelf, f->height);
+    }
+    Sheet out;
+    out.image = blank(width, powerOfTwo(y + shelf));
+
+    engine::ValueMap frames;
+    for (const Placed& p : placed) {
+        drawPlaceholder(out.image, p.x, p.y, p.frame->width, p.frame->height, stem(p.frame->name));
+        engine::ValueMap frame;
+        frame["frame"] = engine::Value(rectText(p.x, p.y, p.frame->width, p.frame->height));
+        frame["offset"] = engine::Value("{0,0}");
+        frame["rotated"] = engine::Value(false);
+        frame["sourceColorRect"] = engine::Value(rectText(0, 0, p.frame->width, p.frame->height));
+        frame["sourceSize"] = engine::Value(sizeText(p.frame->width, p.frame->height));
+        frames[p.frame->name] = engine::Value(std::move(frame));
+    }
+    engine::ValueMap metadata;
+    metadata["format"] = engine::Value(2);
+    metadata["size"] = engine::Value(sizeText(out.image.width, out.image.height));
+    metadata["textureFileName"] = engine::Value(withPng(spec.name.substr(spec.name.rfind('/') + 1)));
+    engine::ValueMap root;
+    root["frames"] = engine::Value(std::move(frames));
+    root["metadata"] = engine::Value(std::move(metadata));
+    out.plist = engine::PropertyList::serialize(root);
+    return out;
+}
+
+AssetPack::Font AssetPack::font(int scale, const std::string& pageFile) {
+    const std::vector<char> chars = PixelFont::characters();
+    const int cellW = PixelFont::kWidth * scale + 2;
+    const int cellH = PixelFont::kHeight * scale + 2;
+    constexpr int kPerRow = 16;
+    const int rows = (static_cast<int>(chars.size()) + kPerRow - 1) / kPerRow;
+    Font out;
+    out.page = blank(powerOfTwo(cellW * kPerRow), powerOfTwo(cellH * rows));
+
+    std::ostringstream fnt;
+    const int lineHeight = (PixelFont::kHeight + 2) * scale;
+    fnt << "info face=\"placeholder\" size=" << lineHeight
+        << " bold=0 italic=0 charset=\"\" unicode=1 stretchH=100"
+        << " smooth=0 aa=1 padding=0,0,0,0 spacing=1,1\n";
+    fnt << "common lineHeight=" << lineHeight << " base=" << (PixelFont::kHeight + 1) * scale
+        << " scaleW=" << out.page.width << " scaleH=" << out.page.height << " pages=1 packed=0\n";
+    fnt << "page id=0 file=\"" << pageFile << "\"\n";
+
+    std::ostringstream defs;
+    int count = 0;
+    auto define = [&](int id, int x, int y, bool empty) {
+        defs << "char id=" << id << " x=" << x << " y=" << y
+             << " width=" << (empty ? 0 : PixelFont::kWidth * scale)
+             << " height=" << (empty ? 0 : PixelFont::kHeight * scale) << " xoffset=0 yoffset=" << scale
+             << " xadvance=" << PixelFont::kAdvance * scale << " page=0 chnl=15\n";
+        ++count;
+    };
+    for (size_t i = 0; i < chars.size(); ++i) {
+        const int x = static_cast<int>(i % kPerRow) * cellW + 1;
+        const int y = static_cast<int>(i / kPerRow) * cellH + 1;
+        const char c = chars[i];
+        PixelFont::draw(out.page, std::string(1, c), x, y, scale, 0xffffffffu);
+        define(c, x, y, c == ' ');
+        if (c >= 'A' && c <= 'Z') {
+            define(c - 'A' + 'a', x, y, false);
+        }
+    }
+    fnt << "chars count=" << count << "\n" << defs.str();
+    out.fnt = fnt.str();
+    return out;
+}
+
+std::string AssetPack::data(const AssetSpec& spec) {
+    engine::ValueMap root;
+    for (const AssetSpec::Entry& entry : spec.values) {
+        setPath(root, entry.key, typed(entry));
+    }
+    return engine::PropertyList::serialize(root);
+}
+
+bool AssetPack::make(const AssetList& list, const std::string& folder, std::string* error) {
+    namespace fs = std::filesystem;
+    std::error_code ec;
+    fs::create_directories(folder, ec);
+    const fs::path root(folder);
+    std::string manifest;
+    auto fail = [&](const std::string& path) {
+        if (error) {
+            *error = "cannot write " + path;
+        }
+        return false;
+    };
+    auto image = [&](const std::string& name, const gl::Image& img) {
+        const fs::path path = root / name;
+        fs::create_directories(path.parent_path(), ec);
+        return gl::writePng(path.string(), img);
+    };
+    auto text = [&](const std::string& name, const std::string& body) {
+        const fs::path path = root / name;
+        fs::create_directories(path.parent_path(), ec);
+        return writeText(path.string(), body);
+    };
+    for (const AssetSpec& spec : list.assets) {
+        bool ok = true;
+        switch (spec.kind) {
+        case AssetSpec::Kind::Image:
+            ok = image(spec.name, placeholder(spec.width, spec.height, stem(spec.name)));
+            break;
+        case AssetSpec::Kind::Sheet: {
+            const Sheet s = sheet(spec);
+            ok = image(withPng(spec.name), s.image) && text(spec.name, s.plist);
+            break;
+        }
+        case AssetSpec::Kind::Font: {
+            const std::string page = withPng(spec.name);
+            const Font f = font(spec.scale, page.substr(page.rfind('/') + 1));
+            ok = image(page, f.page) && text(spec.name, f.fnt);
+            break;
+        }
+        case AssetSpec::Kind::Data:
+            ok = text(spec.name, data(spec));
+            break;
+        case AssetSpec::Kind::Sound:
+            break;
+        }
+        if (!ok) {
+            return fail((root / spec.name).string());
+        }
+        manifest += spec.name + "\n";
+    }
+    if (!text("assets.txt", manifest)) {
+        return fail((root / "assets.txt").string());
+    }
+    return true;
+}
+
+} // namespace sampleassets
