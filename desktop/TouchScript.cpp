@@ -78,7 +78,7 @@ TouchScript TouchScript::parse(const std::string& text) {
                    atEnd(in) && length > 0.0 && length <= kMaxTime) {
             const int finger = script.nextFinger_++;
             script.addTouch(time, ScriptEvent::Type::TouchBegan, from, finger);
-            const int steps = std::max(1, static_cast<int>(std::ceil(length / kFrame)));
+            const int steps = std::max(1, static_cast<int>(std::ceil(length / kFrame - 1e-9)));
             for (int i = 1; i <= steps; ++i) {
                 const float f = static_cast<float>(i) / steps;
                 const engine::Vec2 at(from.x + (to.x - from.x) * f, from.y + (to.y - from.y) * f);

@@ -1,0 +1,147 @@
+// Runs the desktop program as the main job runs it, for 8 simulated seconds, and reads what
+// it leaves: the log and the screenshots.
+
+#include "gl/Png.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace {
+
+namespace fs = std::filesystem;
+
+struct LogLine {
+    double time = 0.0;
+    std::string kind;
+    std::string text;
+};
+
+std::vector<LogLine> readLog(const fs::path& path) {
+    std::vector<LogLine> out;
+    std::ifstream in(path);
+    std::string line;
+    while (std::getline(in, line)) {
+        std::istringstream words(line);
+        LogLine entry;
+        words >> entry.time >> entry.kind;
+        std::getline(words >> std::ws, entry.text);
+        out.push_back(entry);
+    }
+    return out;
+}
+
+// The first line of `kind` whose text starts with `text`, from `from` on; -1 when none.
+int find(const std::vector<LogLine>& log, const std::string& kind, const std::string& text, int from = 0) {
+    for (int i = from; i < static_cast<int>(log.size()); ++i) {
+        if (log[i].kind == kind && log[i].text.rfind(text, 0) == 0) {
+            return i;
+        }
+    }
+    return -1;
+}
+
+std::vector<int> rgb(const gl::Image& image, int x, int y) {
+    const uint8_t* p = image.pixel(x, y);
+    return {p[0], p[1], p[2]};
+}
+
+class DesktopRunTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        char pattern[] = "/tmp/vantrel-desktop-XXXXXX";
+        ASSERT_NE(mkdtemp(pattern), nullptr);
+        folder = pattern;
+    }
+    void TearDown() override {
+        std::error_code ec;
+        fs::remove_all(folder, ec);
+    }
+    int run(const std::string& script, const std::string& extra = "") {
+        std::ofstream(folder / "script.txt") << script;
+        const std::string command =
+            std::string(VANTREL_DESKTOP_PROGRAM) + " --assets " VANTREL_SAMPLE_ASSETS + " --writable " +
+            (folder / "data").string() + " --out " + folder.string() + " --script " +
+            (folder / "script.txt").string() + " " + extra + " 2>" + (folder / "stderr.txt").string();
+        return std::system(command.c_str());
+    }
+    fs::path folder;
+};
+
+TEST_F(DesktopRunTest, EightSecondsFromTheSplashToTheTitleWithATripToTheBackground) {
+    ASSERT_EQ(run("2.6 shot splash.png\n"
+                  "7.6 tap 160 240\n"
+                  "7.7 background\n"
+                  "7.8 foreground\n",
+                  "--seconds 8 --clock 1709985600 --language ja --seed 1"),
+              0);
+    const std::vector<LogLine> log = readLog(folder / "run.log");
+    ASSERT_FALSE(log.empty());
+
+    EXPECT_GE(find(log, "gl", "r8 g8 b8 a8 depth24 stencil8"), 0);
+    EXPECT_GE(find(log, "log", "D main engine_app_init"), 0);
+    EXPECT_GE(find(log, "launch", "true"), 0);
+    EXPECT_GE(find(log, "host", "cancelLocalPushJni"), 0);
+    EXPECT_GE(find(log, "sound", "preloadBackgroundMusic bgm_title.mp3"), 0);
+    EXPECT_GE(find(log, "sound", "preloadEffect se_select.mp3"), 0);
+
+    const int splash = find(log, "scene", "SplashLayer");
+    const int fade = find(log, "scene", "TransitionFade", splash);
+    const int title = find(log, "scene", "TitleLayer", fade);
+    ASSERT_GE(splash, 0);
+    ASSERT_GT(fade, splash);
+    ASSERT_GT(title, fade);
+    EXPECT_EQ(log[splash].time, 0.0);
+    EXPECT_NEAR(log[fade].time, 5.5, 0.05);
+    EXPECT_NEAR(log[title].time, 7.5, 0.05);
+
+    const int began = find(log, "touch", "began 0 160,240");
+    const int away = find(log, "background", "");
+    const int back = find(log, "foreground", "", away);
+    ASSERT_GT(began, title);
+    ASSERT_GT(away, began);
+    ASSERT_GT(back, away);
+    EXPECT_NEAR(log[away].time, 7.7, 0.02);
+    // Japanese: an interstitial at every foreground outside a work round.
+    const int inter = find(log, "host", "showInterJni", back) >= 0
+                          ? find(log, "host", "showInterJni", back)
+                          : find(log, "host", "showAdMobInterJni", back);
+    EXPECT_GT(inter, back);
+    EXPECT_EQ(log.back().kind, "end");
+    EXPECT_EQ(log.back().text, "frames 480");
+    EXPECT_GE(find(log, "shot", "last.png"), 0);
+
+    // The save file and the settings of a first start.
+    EXPECT_TRUE(fs::exists(folder / "data" / "VantrelList.plist"));
+    EXPECT_TRUE(fs::exists(folder / "data" / "UserDefault.xml"));
+
+    const gl::Image last = gl::readPng((folder / "last.png").string());
+    ASSERT_EQ(last.width, 640);
+    ASSERT_EQ(last.height, 960);
+    EXPECT_EQ(rgb(last, 10, 10), (std::vector<int>{40, 44, 64})) << "the title's background";
+    int white = 0;
+    for (int x = 0; x < last.width; ++x) {
+        for (int y = 440; y < 520; ++y) {
+            white += rgb(last, x, y) == std::vector<int>{255, 255, 255};
+        }
+    }
+    EXPECT_GT(white, 500) << "the title's text across the middle";
+
+    const gl::Image shot = gl::readPng((folder / "splash.png").string());
+    ASSERT_EQ(shot.width, 640);
+    EXPECT_NE(rgb(shot, 320, 480 - 40), rgb(shot, 320, 200)) << "the logo over the start image";
+    EXPECT_NE(rgb(shot, 320, 200), rgb(last, 320, 200));
+}
+
+TEST_F(DesktopRunTest, RefusesABadScriptAndABadFlag) {
+    EXPECT_NE(run("1 fly away\n"), 0);
+    EXPECT_NE(run("", "--frame 0x0"), 0);
+    EXPECT_FALSE(fs::exists(folder / "run.log")) << "nothing ran";
+}
+
+} // namespace

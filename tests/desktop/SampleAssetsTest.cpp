@@ -1,0 +1,167 @@
+#include "AssetList.h"
+#include "AssetPack.h"
+#include "GlFixture.h"
+
+#include "engine/DataTestScope.h"
+#include "engine/FileUtils.h"
+#include "engine/Label.h"
+#include "engine/SpriteFrameCache.h"
+#include "engine/TextureCache.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <set>
+#include <string>
+
+namespace {
+
+using sampleassets::AssetList;
+using sampleassets::AssetPack;
+using sampleassets::AssetSpec;
+
+TEST(AssetList, ReadsEveryKind) {
+    const AssetList list =
+        AssetList::parse("# comment\n"
+                         "image  a/b.png  64x32\n"
+                         "sheet  s.plist  one=10x20 two=30x5   # two frames\n"
+                         "font   f.fnt    3\n"
+                         "font   g.fnt\n"
+                         "data   d.plist  n=5 r=1.5 t=true q=\"12\" w=\"two words\" a.b=x\n"
+                         "sound  se.mp3\n");
+    ASSERT_TRUE(list.errors.empty()) << list.errors.front();
+    ASSERT_EQ(list.assets.size(), 6u);
+    EXPECT_EQ(list.assets[0].kind, AssetSpec::Kind::Image);
+    EXPECT_EQ(list.assets[0].name, "a/b.png");
+    EXPECT_EQ(list.assets[0].width, 64);
+    EXPECT_EQ(list.assets[0].height, 32);
+    ASSERT_EQ(list.assets[1].frames.size(), 2u);
+    EXPECT_EQ(list.assets[1].frames[1].name, "two");
+    EXPECT_EQ(list.assets[1].frames[1].width, 30);
+    EXPECT_EQ(list.assets[2].scale, 3);
+    EXPECT_EQ(list.assets[3].scale, 1);
+    ASSERT_EQ(list.assets[4].values.size(), 6u);
+    EXPECT_EQ(list.assets[4].values[4].value, "two words");
+    EXPECT_TRUE(list.assets[4].values[3].quoted);
+    EXPECT_EQ(list.assets[5].kind, AssetSpec::Kind::Sound);
+}
+
+TEST(AssetList, BadLinesAreReportedWithTheirNumber) {
+    const char* const bad[] = {
+        "image a.png",         "image a.png 0x10", "image a.png 10x99999", "image a.png 10x",
+        "image a.png 10x10 3", "sheet s.plist",    "sheet s.plist a=1",    "sheet s.plist a=1x1 a=2x2",
+        "font f.fnt 0",        "font f.fnt 9",     "data d.plist novalue", "data d.plist =1",
+        "sound s.mp3 5",       "movie m.mp4",      "image ../up.png 1x1",  "image /abs.png 1x1",
+        "image ok.png 1x1", // listed twice
+    };
+    for (const char* line : bad) {
+        SCOPED_TRACE(line);
+        const AssetList list = AssetList::parse(std::string("image ok.png 2x2\n") + line + "\n");
+        ASSERT_EQ(list.errors.size(), 1u);
+        EXPECT_EQ(list.errors[0].rfind("line 2: ", 0), 0u) << list.errors[0];
+        EXPECT_EQ(list.assets.size(), 1u);
+    }
+}
+
+TEST(AssetList, TheGamesListReads) {
+    const AssetList list = AssetList::read(VANTREL_SAMPLE_ASSET_LIST);
+    EXPECT_EQ(list.errors, std::vector<std::string>{});
+    std::set<std::string> names;
+    for (const AssetSpec& a : list.assets) {
+        names.insert(a.name);
+    }
+    for (const char* needed : {"Default@2x.png", "splash_logo.png", "placeholder.fnt", "bgm_title.mp3"}) {
+        EXPECT_EQ(names.count(needed), 1u) << needed;
+    }
+}
+
+class AssetPackTest : public testsupport::GlFixture {
+protected:
+    void SetUp() override {
+        GlFixture::SetUp();
+        data = std::make_unique<engine::test::DataTestScope>();
+        folder = data->folder() + "pack/";
+        engine::FileUtils::getInstance()->setSearchPaths({folder});
+    }
+    void TearDown() override {
+        engine::SpriteFrameCache::getInstance()->removeSpriteFrames();
+        engine::TextureCache::getInstance()->removeAllTextures();
+        engine::FileUtils::destroyInstance();
+        data.reset();
+    }
+    std::unique_ptr<engine::test::DataTestScope> data;
+    std::string folder;
+};
+
+TEST_F(AssetPackTest, TheEngineLoadsWhatThePackHolds) {
+    const AssetList list =
+        AssetList::parse("image  img/start.png  40x60\n"
+                         "sheet  Sheet_Sheet.plist  wide=100x20 tall=20x100 a=31x31 b=31x31\n"
+                         "font   label.fnt 2\n"
+                         "data   d.plist  n=5 r=1.5 t=true q=\"12\" a.b=x\n"
+                         "sound  se.mp3\n");
+    ASSERT_TRUE(list.errors.empty());
+    std::string error;
+    ASSERT_TRUE(AssetPack::make(list, folder, &error)) << error;
+    engine::FileUtils* files = engine::FileUtils::getInstance();
+
+    const gl::Image start = gl::readPng(folder + "img/start.png");
+    EXPECT_EQ(start.width, 40);
+    EXPECT_EQ(start.height, 60);
+    EXPECT_EQ(start.pixel(20, 30)[3], 255) << "opaque placeholders";
+
+    auto* frames = engine::SpriteFrameCache::getInstance();
+    frames->addSpriteFramesWithFile("Sheet_Sheet.plist");
+    std::vector<engine::Rect> rects;
+    for (const auto& [name, w, h] : std::vector<std::tuple<std::string, float, float>>{
+             {"wide", 100, 20}, {"tall", 20, 100}, {"a", 31, 31}, {"b", 31, 31}}) {
+        SCOPED_TRACE(name);
+        engine::SpriteFrame* frame = frames->getSpriteFrameByName(name);
+        ASSERT_NE(frame, nullptr);
+        const engine::Rect r = frame->getRect();
+        EXPECT_EQ(r.size.width, w);
+        EXPECT_EQ(r.size.height, h);
+        ASSERT_NE(frame->getTexture(), nullptr);
+        EXPECT_LE(r.origin.x + r.size.width, frame->getTexture()->getPixelsWide());
+        EXPECT_LE(r.origin.y + r.size.height, frame->getTexture()->getPixelsHigh());
+        for (const engine::Rect& other : rects) {
+            EXPECT_FALSE(r.intersectsRect(other)) << "frames do not overlap";
+        }
+        rects.push_back(r);
+    }
+
+    engine::Label* label = engine::Label::createWithBMFont("label.fnt", "Ab 9?\nxyz");
+    ASSERT_NE(label, nullptr);
+    EXPECT_EQ(label->getStringLength(), 7u) << "both cases and digits have glyphs; the blank draws nothing";
+    EXPECT_EQ(label->getStringNumLines(), 2);
+    EXPECT_EQ(label->getLineHeight(), 18.0f);
+
+    engine::ValueMap d = files->getValueMapFromFile("d.plist");
+    EXPECT_EQ(d["n"].getType(), engine::Value::Type::INTEGER);
+    EXPECT_EQ(d["n"].asInt(), 5);
+    EXPECT_EQ(d["r"].asDouble(), 1.5);
+    EXPECT_EQ(d["t"].getType(), engine::Value::Type::BOOLEAN);
+    EXPECT_EQ(d["q"].getType(), engine::Value::Type::STRING);
+    EXPECT_EQ(d["a"].asValueMap().at("b").asString(), "x");
+
+    EXPECT_FALSE(files->isFileExist("se.mp3")) << "sounds are names only";
+    EXPECT_EQ(files->getStringFromFile("assets.txt"),
+              "img/start.png\nSheet_Sheet.plist\nlabel.fnt\nd.plist\nse.mp3\n");
+}
+
+TEST_F(AssetPackTest, PlaceholdersCarryTheirLabel) {
+    const gl::Image a = AssetPack::placeholder(120, 40, "A");
+    const gl::Image b = AssetPack::placeholder(120, 40, "B");
+    ASSERT_EQ(a.rgba.size(), b.rgba.size());
+    EXPECT_NE(a.rgba, b.rgba);
+    // The label is drawn in white on the fill.
+    size_t white = 0;
+    for (size_t i = 0; i < a.rgba.size(); i += 4) {
+        white += a.rgba[i] == 255 && a.rgba[i + 1] == 255 && a.rgba[i + 2] == 255;
+    }
+    EXPECT_GT(white, 50u);
+    // Tiny sizes still make an image.
+    EXPECT_EQ(AssetPack::placeholder(1, 1, "long label").rgba.size(), 4u);
+}
+
+} // namespace

@@ -1,0 +1,138 @@
+#include "TouchScript.h"
+#include "RunOptions.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace {
+
+using desktop::RunOptions;
+using desktop::ScriptEvent;
+using desktop::TouchScript;
+using Type = ScriptEvent::Type;
+
+TEST(TouchScript, ActionsBecomeTimedEventsInOrder) {
+    const TouchScript script = TouchScript::parse("# a run\n"
+                                                  "\n"
+                                                  "3.0 background   # away\n"
+                                                  "1.5 tap 160 240\n"
+                                                  "2.0 drag 0 0 100 50 0.05\n"
+                                                  "3.0 shot a.png\n"
+                                                  "4 foreground\n");
+    EXPECT_TRUE(script.errors.empty());
+    struct Want {
+        double time;
+        Type type;
+        float x;
+        float y;
+        int finger;
+    };
+    const Want want[] = {
+        {1.5, Type::TouchBegan, 160, 240, 0},
+        {1.6, Type::TouchEnded, 160, 240, 0},
+        {2.0, Type::TouchBegan, 0, 0, 1},
+        {2.0 + 0.05 / 3, Type::TouchMoved, 100.0f / 3, 50.0f / 3, 1},
+        {2.0 + 0.1 / 3, Type::TouchMoved, 200.0f / 3, 100.0f / 3, 1},
+        {2.05, Type::TouchMoved, 100, 50, 1},
+        {2.05, Type::TouchEnded, 100, 50, 1},
+        {3.0, Type::Background, 0, 0, 0},
+        {3.0, Type::Shot, 0, 0, 0},
+        {4.0, Type::Foreground, 0, 0, 0},
+    };
+    const auto& events = script.events();
+    ASSERT_EQ(events.size(), std::size(want));
+    for (size_t i = 0; i < events.size(); ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_NEAR(events[i].time, want[i].time, 1e-9);
+        EXPECT_EQ(events[i].type, want[i].type);
+        EXPECT_NEAR(events[i].point.x, want[i].x, 1e-4);
+        EXPECT_NEAR(events[i].point.y, want[i].y, 1e-4);
+        EXPECT_EQ(events[i].finger, want[i].finger);
+    }
+    EXPECT_EQ(events[8].file, "a.png");
+}
+
+TEST(TouchScript, LinesThatDoNotReadAreReportedAndLeftOut) {
+    const char* const bad[] = {
+        "tap 1 2",             // no time
+        "-1 tap 1 2",          // negative time
+        "1e9 tap 1 2",         // past a day
+        "nan tap 1 2",         // not a number
+        "1",                   // no action
+        "1 tap 1",             // a point short
+        "1 tap 1 2 3",         // a word too many
+        "1 tap x 2",           // not a coordinate
+        "1 drag 0 0 1 1",      // no length
+        "1 drag 0 0 1 1 0",    // zero length
+        "1 drag 0 0 1 1 1e12", // endless
+        "1 shot",              // no file
+        "1 shot a.png b.png",  // two files
+        "1 background now",    // a word too many
+        "1 jump 3",            // unknown
+    };
+    for (const char* line : bad) {
+        SCOPED_TRACE(line);
+        const TouchScript script = TouchScript::parse(std::string("0 shot ok.png\n") + line + "\n");
+        ASSERT_EQ(script.errors.size(), 1u);
+        EXPECT_EQ(script.errors[0].rfind("line 2: ", 0), 0u) << script.errors[0];
+        ASSERT_EQ(script.events().size(), 1u);
+        EXPECT_EQ(script.events()[0].file, "ok.png");
+    }
+}
+
+TEST(RunOptions, FlagsAndTheirValues) {
+    RunOptions o;
+    std::string error;
+    ASSERT_TRUE(RunOptions::parse(
+        {"--assets", "pack",      "--writable",    "w",   "--out",   "o",       "--log",      "l.txt",
+         "--final",  "",          "--seconds",     "2.5", "--frame", "320x480", "--shot",     "1.25:x.png",
+         "--movie",  "not-shown", "--movie-delay", "0.5", "--clock", "1000",    "--language", "en",
+         "--seed",   "9"},
+        &o, &error))
+        << error;
+    EXPECT_EQ(o.assets, "pack");
+    EXPECT_EQ(o.writable, "w");
+    EXPECT_EQ(o.out, "o");
+    EXPECT_EQ(o.log, "l.txt");
+    EXPECT_EQ(o.finalShot, "");
+    EXPECT_EQ(o.seconds, 2.5);
+    EXPECT_EQ(o.frame.width, 320.0f);
+    EXPECT_EQ(o.frame.height, 480.0f);
+    ASSERT_EQ(o.script.events().size(), 1u);
+    EXPECT_EQ(o.script.events()[0].time, 1.25);
+    EXPECT_EQ(o.script.events()[0].file, "x.png");
+    EXPECT_EQ(o.movie, host::MovieOutcome::NotShown);
+    EXPECT_EQ(o.movieDelay, 0.5);
+    EXPECT_EQ(o.clock, 1000);
+    EXPECT_EQ(o.japanese, false);
+    EXPECT_EQ(o.seed, 9u);
+
+    RunOptions defaults;
+    ASSERT_TRUE(RunOptions::parse({}, &defaults, &error));
+    EXPECT_EQ(defaults.frame.width, 640.0f);
+    EXPECT_EQ(defaults.frame.height, 960.0f);
+    EXPECT_EQ(defaults.movie, host::MovieOutcome::Watched);
+    EXPECT_FALSE(defaults.clock || defaults.japanese || defaults.seed);
+}
+
+TEST(RunOptions, BadCommandLinesAreRefused) {
+    const std::vector<std::vector<std::string>> bad = {
+        {"--seconds"},           {"--seconds", "-1"},      {"--seconds", "1e9"},
+        {"--frame", "640"},      {"--frame", "0x10"},      {"--frame", "99999x10"},
+        {"--shot", "x.png"},     {"--shot", "1:"},         {"--movie", "maybe"},
+        {"--movie-delay", "-2"}, {"--clock", "soon"},      {"--language", "fr"},
+        {"--seed", "-1"},        {"--seed", "4294967296"}, {"--script", "/no/such/script"},
+        {"--fly", "1"},
+    };
+    for (const auto& args : bad) {
+        SCOPED_TRACE(args[0] + (args.size() > 1 ? " " + args[1] : ""));
+        RunOptions o;
+        std::string error;
+        EXPECT_FALSE(RunOptions::parse(args, &o, &error));
+        EXPECT_FALSE(error.empty());
+    }
+}
+
+} // namespace
