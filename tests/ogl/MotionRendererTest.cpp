@@ -2,7 +2,6 @@
 
 #include "system/System.h"
 
-#include <GLES2/gl2ext.h>
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -211,35 +210,13 @@ TEST_F(MotionRendererTest, VertexColoursDoublingOpacityAndDrawFlags) {
 }
 
 TEST_F(MotionRendererTest, BlendModesFollowTheirFormulas) {
-    const uint32_t S = 0x5028a0c0u; // (80, 40, 160) at alpha 192
-    const uint32_t D = 0x6496c8ffu; // (100, 150, 200) background
-    const int tex = solid(S);
+    const int tex = solid(ogltest::kBlendSource);
     auto mesh = grid(0, 0, 64, 64);
-    auto ch = [](uint32_t c, int k) { return float((c >> (24 - 8 * k)) & 0xff) / 255.0f; };
-    const float a = ch(S, 3);
-    using Formula = std::function<float(float s, float d)>;
-    struct Case {
-        unsigned blend;
-        Formula f; // s is the doubled texel colour (a vertex colour of 0x80 is neutral)
-    } cases[] = {
-        {0x10, [&](float s, float d) { return s * a + d * (1 - a); }},
-        {0x11, [&](float s, float d) { return s * a + d; }},
-        {0x12, [&](float s, float d) { return d - s * a; }},
-        {0x13, [&](float s, float d) { return s * a * d + d * (1 - a); }},
-        {0x14, [&](float s, float d) { return s * a * (1 - d) + d; }},
-        {0x15, [&](float s, float d) { return d - (1 - s) * a; }},
-        {0x16, [&](float, float d) { return d; }}, // not drawn
-    };
-    for (const Case& c : cases) {
+    for (const ogltest::BlendFormula& f : ogltest::kBlendFormulas) {
         FrameInfo r = record(tex, mesh.get(), 1, 1, 0x808080ffu);
-        r.blendMode = c.blend;
-        render({&r}, D);
-        const uint32_t got = pixel(20, 20);
-        for (int k = 0; k < 3; ++k) {
-            const float s = std::min(1.0f, ch(S, k) * 256.0f / 255.0f);
-            const float want = std::min(1.0f, std::max(0.0f, c.f(s, ch(D, k))));
-            EXPECT_NEAR(ch(got, k), want, 2.5f / 255.0f) << std::hex << c.blend << " channel " << k;
-        }
+        r.blendMode = f.blend;
+        render({&r}, ogltest::kBlendBackground);
+        ogltest::expectBlend(f, pixel(20, 20));
     }
 }
 
@@ -433,19 +410,8 @@ TEST_F(MotionRendererTest, MaskChainsLimitTheContentInBothModes) {
 
 // What the host had bound, set and enabled is what it finds after the render.
 TEST_F(MotionRendererTest, HostStateIsKeptAndItsScissorLimitsTheFrame) {
-    GLuint fbo = 0, colour = 0, depth = 0;
-    glGenFramebuffers(1, &fbo);
-    glGenRenderbuffers(1, &colour);
-    glGenRenderbuffers(1, &depth);
-    glBindRenderbuffer(GL_RENDERBUFFER, depth);
-    glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH24_STENCIL8_OES, kSide, kSide);
-    glBindRenderbuffer(GL_RENDERBUFFER, colour);
-    glRenderbufferStorage(GL_RENDERBUFFER, GL_RGBA8_OES, kSide, kSide);
-    glBindFramebuffer(GL_FRAMEBUFFER, fbo);
-    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, colour);
-    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, depth);
-    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_STENCIL_ATTACHMENT, GL_RENDERBUFFER, depth);
-    ASSERT_EQ(glCheckFramebufferStatus(GL_FRAMEBUFFER), GLenum(GL_FRAMEBUFFER_COMPLETE));
+    ogltest::HostFrameBuffer host(kSide, kSide);
+    ASSERT_TRUE(host.complete);
     glClearColor(0, 0, 0, 1);
     glClear(GL_COLOR_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
 
@@ -467,23 +433,11 @@ TEST_F(MotionRendererTest, HostStateIsKeptAndItsScissorLimitsTheFrame) {
         renderer_->drawRecords({&r});
         renderer_->AfterRender();
 
-        GLint binding = 0, box[4] = {}, viewport[4] = {};
-        glGetIntegerv(GL_FRAMEBUFFER_BINDING, &binding);
-        glGetIntegerv(GL_SCISSOR_BOX, box);
-        glGetIntegerv(GL_VIEWPORT, viewport);
-        EXPECT_EQ(GLuint(binding), fbo);
-        EXPECT_TRUE(glIsEnabled(GL_SCISSOR_TEST));
-        EXPECT_EQ(std::vector<GLint>(box, box + 4), (std::vector<GLint>{0, 32, 40, 32}));
-        EXPECT_EQ(std::vector<GLint>(viewport, viewport + 4), (std::vector<GLint>{0, 0, kSide, kSide}));
+        host.expectUnchanged({0, 32, 40, 32}, {0, 0, kSide, kSide});
         EXPECT_EQ(pixel(20, 10), 0xff0000ffu) << mode;
         EXPECT_EQ(pixel(50, 10), 0x000000ffu) << mode;
         EXPECT_EQ(pixel(20, 50), 0x000000ffu) << mode;
     }
-    glDisable(GL_SCISSOR_TEST);
-    glBindFramebuffer(GL_FRAMEBUFFER, 0);
-    glDeleteFramebuffers(1, &fbo);
-    glDeleteRenderbuffers(1, &colour);
-    glDeleteRenderbuffers(1, &depth);
 }
 
 TEST_F(MotionRendererTest, PauseAndResumeRedrawTheSameFrame) {

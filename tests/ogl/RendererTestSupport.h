@@ -54,6 +54,27 @@ protected:
     std::deque<TextureRecord> records_;
 };
 
+// A host frame buffer of colour and depth-stencil render buffers, bound while it lives.
+struct HostFrameBuffer {
+    HostFrameBuffer(int width, int height);
+    ~HostFrameBuffer();
+    GLuint fbo = 0, colour = 0, depth = 0;
+    bool complete = false;
+    // The host's binding, its scissor box (enabled) and its viewport are what it set.
+    void expectUnchanged(std::vector<GLint> scissorBox, std::vector<GLint> viewport) const;
+};
+
+// Blend words 0x10-0x16 with the colour each gives for a doubled texel s of alpha a over d (0-1 each).
+struct BlendFormula {
+    unsigned blend;
+    float (*colour)(float s, float d, float a);
+};
+extern const BlendFormula kBlendFormulas[7];
+// The source and background of the blend checks, and the check of one read-back pixel.
+constexpr uint32_t kBlendSource = 0x5028a0c0u;     // (80, 40, 160) at alpha 192
+constexpr uint32_t kBlendBackground = 0x6496c8ffu; // (100, 150, 200)
+void expectBlend(const BlendFormula& f, uint32_t got);
+
 // Per-channel distance of two RGBA words.
 int channelDistance(uint32_t a, uint32_t b, bool withAlpha = true);
 
