@@ -5,7 +5,7 @@
 #include "engine/Node.h"
 
 #include <cstddef>
-#include <limits>
+#include <new>
 
 namespace engine {
 
@@ -13,7 +13,7 @@ class TableViewCell : public Node {
 public:
     static constexpr ssize_t INVALID_INDEX = -1;
 
-    static TableViewCell* create();
+    CREATE_FUNC(TableViewCell)
 
     ssize_t getIdx() const { return idx_; }
     void setIdx(ssize_t idx) { idx_ = idx; }
