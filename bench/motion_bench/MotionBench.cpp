@@ -266,3 +266,8 @@ BENCHMARK(BM_Step200LayersParticlesChildDrawList)->Unit(benchmark::kMicrosecond)
 } // namespace
 
 BENCHMARK_MAIN();
+
+// The 200-layer character for the other benchmarks of this program.
+std::unique_ptr<PSBObject> benchCharacter(bool allBent, bool extras) {
+    return character(allBent, extras);
+}
