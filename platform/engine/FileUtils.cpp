@@ -25,6 +25,16 @@ std::string withSeparator(std::string path) {
     return path;
 }
 
+// Folders are kept absolute, so a full path handed back to us is never resolved a second time.
+std::string absoluteFolder(const std::string& path) {
+    if (path.empty()) {
+        return path;
+    }
+    std::error_code ec;
+    std::filesystem::path absolute = std::filesystem::absolute(path, ec);
+    return withSeparator(ec ? path : absolute.lexically_normal().string());
+}
+
 // The name with "." and ".." folded; empty when it climbs above its root.
 std::string containedRelative(const std::string& name) {
     std::vector<std::string> parts;
@@ -97,7 +107,7 @@ void FileUtils::setSearchPaths(const std::vector<std::string>& paths) {
 }
 
 void FileUtils::addSearchPath(const std::string& path, bool front) {
-    std::string entry = withSeparator(path);
+    std::string entry = absoluteFolder(path);
     if (front) {
         searchPaths_.insert(searchPaths_.begin(), entry);
     } else {
@@ -173,7 +183,7 @@ std::string FileUtils::getWritablePath() const {
 }
 
 void FileUtils::setWritablePath(const std::string& path) {
-    writablePath_ = withSeparator(path);
+    writablePath_ = absoluteFolder(path);
 }
 
 ValueMap FileUtils::getValueMapFromFile(const std::string& filename) const {

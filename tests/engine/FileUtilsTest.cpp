@@ -65,6 +65,21 @@ TEST_F(FileUtilsTest, FindsPackageFilesThroughSearchPathsInOrder) {
     EXPECT_EQ(files->getStringFromFile("sub/b.txt"), "nested");
 }
 
+TEST_F(FileUtilsTest, ARelativeSearchPathGivesFullPathsThatResolveAgain) {
+    writeFile(scope.folder() + "assets/a.png", "image");
+    const std::filesystem::path previous = std::filesystem::current_path();
+    std::filesystem::current_path(scope.folder());
+    files->setSearchPaths({"assets"});
+    files->setWritablePath("out");
+    std::filesystem::current_path(previous);
+
+    // Caches key their entries by full path and read them back through the same lookup.
+    const std::string full = files->fullPathForFilename("a.png");
+    EXPECT_EQ(full, scope.folder() + "assets/a.png");
+    EXPECT_EQ(files->getStringFromFile(full), "image");
+    EXPECT_EQ(files->getWritablePath(), scope.folder() + "out/");
+}
+
 TEST_F(FileUtilsTest, ReadsWholeFilesAsBytes) {
     std::string binary("\x89PNG\r\n\x1a\n\0\0\xff", 11);
     std::string big(100000, 'x');
