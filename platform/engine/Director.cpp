@@ -228,6 +228,7 @@ void Director::reset() {
     }
     setOpenGLView(nullptr);
     renderer_->clear();
+    modelViewStack_.assign(1, Mat4());
     AutoreleasePool::getInstance()->clearAll();
     // Objects drained above may have left actions or timers behind in their destructors.
     actionManager_->removeAllActions();

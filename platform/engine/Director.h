@@ -4,10 +4,12 @@
 // (timers, updates, actions; frozen while paused), the visit of the running scene into the
 // renderer and the render, then the drain of the autorelease pool.
 
+#include "engine/Mat4.h"
 #include "engine/Size.h"
 #include "engine/Vec2.h"
 
 #include <cstdint>
+#include <vector>
 
 namespace engine {
 
@@ -62,6 +64,17 @@ public:
     // Replaces the renderer (the drawing renderer); the director owns it.
     void setRenderer(Renderer* renderer);
 
+    // The model-view matrix stack, for custom drawing that reads the current transform. A pop
+    // never removes the bottom identity.
+    void pushModelViewMatrix() { modelViewStack_.push_back(modelViewStack_.back()); }
+    void loadModelViewMatrix(const Mat4& m) { modelViewStack_.back() = m; }
+    void popModelViewMatrix() {
+        if (modelViewStack_.size() > 1)
+            modelViewStack_.pop_back();
+    }
+    const Mat4& getModelViewMatrix() const { return modelViewStack_.back(); }
+    size_t getModelViewDepth() const { return modelViewStack_.size(); }
+
     // Back to a fresh state: scenes exit and are cleaned up, every timer, action and listener
     // goes, the view is dropped and the pool is drained (host exit, test teardown).
     void reset();
@@ -88,6 +101,7 @@ private:
     float deltaTime_ = 0.0f;
     uint64_t totalFrames_ = 0;
     double totalTime_ = 0.0;
+    std::vector<Mat4> modelViewStack_{Mat4()};
 };
 
 } // namespace engine
