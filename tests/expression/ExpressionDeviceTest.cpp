@@ -40,6 +40,9 @@ IExpressionPlayer* newPlayer(IExpressionDevice* device,
                              const std::vector<unsigned char>& file = heroineFile()) {
     IExpressionPlayer* player = nullptr;
     device->CreatePlayer(file.data(), static_cast<unsigned>(file.size()), &player);
+    // Players start hidden; hosts show them.
+    if (player)
+        player->Show();
     return player;
 }
 
@@ -230,12 +233,14 @@ TEST_F(ExpressionDeviceTest, AssignStateTakesOnlyPlayersOfThisImplementation) {
     a->PlayTimeline("raku05", 0);
     a->Progress(30);
     a->SetCoord(12, 34, 0, 0);
+    a->Progress(0); // commands land at the next step
 
     b->AssignState(nullptr);
     b->AssignState(b);
     EXPECT_FALSE(b->IsTimelinePlaying(""));
     b->AssignState(a);
     EXPECT_TRUE(b->IsTimelinePlaying("raku05"));
+    b->Progress(1);
     float x = 0, y = 0;
     b->GetCoord(x, y);
     EXPECT_EQ(x, 12);
@@ -272,8 +277,9 @@ TEST_F(ExpressionDeviceTest, ForwardsLabelsAndSettingsToTheExpressionPlayer) {
     player->SetVariable("free_var", 0.75f, 10, 0);
     EXPECT_EQ(player->GetVariable("free_var"), 0.75f);
     player->SetColor(0x808080C0u, 0, 0);
-    EXPECT_EQ(player->GetColor(), 0x808080C0u);
     player->SetScale(2, 0, 0);
+    player->Progress(0);
+    EXPECT_EQ(player->GetColor(), 0x808080C0u);
     EXPECT_EQ(player->GetScale(), 2);
     player->SetBustScale(0.5f);
     EXPECT_EQ(player->GetBustScale(), 0.5f);

@@ -99,8 +99,8 @@ Motion baseMotion() {
     body.child(driven("bust", P_BUST, 20, FrameContent().source("bust", "bust").coord(0, -52),
                       FrameContent().source("bust", "bust").coord(0, -28)));
 
-    Layer head = driven("head", P_HEAD, 20, FrameContent().source("head", "head").coord(0, -230).angle(-12),
-                        FrameContent().source("head", "head").coord(0, -230).angle(12));
+    Layer head = driven("head", P_HEAD, 20, FrameContent().source("head", "head").coord(0, -205).angle(-12),
+                        FrameContent().source("head", "head").coord(0, -205).angle(12));
     FrameContent open = FrameContent().zoom(1, 1);
     FrameContent shut = FrameContent().zoom(1, 0.12f);
     head.child(driven("eye_l", P_EYE, 6, FrameContent(open).source("eye", "eye").coord(-32, -6),
@@ -115,6 +115,9 @@ Motion baseMotion() {
     motion.layer(body);
     motion.lastTime(120);
     motion.loopTime(0);
+    // Front first: face parts over the head, the head and bust over the body.
+    const std::vector<unsigned> order = {6, 5, 4, 3, 2, 1, 0};
+    motion.priorityFrame(0, order).priorityFrame(120, order);
     motion.set("parameter", array({parameter("head_lr", -10, 10, 20), parameter("eye", 0, 6, 6),
                                    parameter("mouth_talk", 0, 1, 10), parameter("bust_ud", -10, 10, 20)}));
     return motion;
