@@ -4,6 +4,7 @@
 // state (after the first loop): microseconds, and allocations through the runtime's hook and
 // through the global operator new.
 #include "CountingAllocator.h"
+#include "GlobalNewCounter.h"
 #include "ModelBuilder.h"
 #include "motion/MMotionManager.h"
 #include "motion/MMotionPlayer.h"
@@ -11,32 +12,7 @@
 
 #include <benchmark/benchmark.h>
 
-#include <atomic>
-#include <cstdlib>
 #include <memory>
-#include <new>
-
-namespace {
-
-std::atomic<long long> gNewCount{0};
-
-} // namespace
-
-// The replaced pair counts every global allocation; the compiler cannot see that they match.
-#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
-
-void* operator new(size_t size) {
-    ++gNewCount;
-    if (void* p = std::malloc(size ? size : 1))
-        return p;
-    throw std::bad_alloc();
-}
-void operator delete(void* p) noexcept {
-    std::free(p);
-}
-void operator delete(void* p, size_t) noexcept {
-    std::free(p);
-}
 
 namespace {
 
@@ -226,7 +202,7 @@ void run(benchmark::State& state, bool allBent, bool extras) {
     for (int i = 0; i < 130; ++i) // past the first loop and a full particle lifetime
         frame();
     testsupport::CountingAllocator::resetCounts();
-    long long newsBefore = gNewCount.load();
+    long long newsBefore = testsupport::globalNews();
     size_t drawnBefore = manager.drawn;
     long long frames = 0;
     for (auto _ : state) {
@@ -243,7 +219,7 @@ void run(benchmark::State& state, bool allBent, bool extras) {
     state.counters["hook_allocs_per_frame"] =
         static_cast<double>(testsupport::CountingAllocator::allocations()) / static_cast<double>(frames);
     state.counters["new_per_frame"] =
-        static_cast<double>(gNewCount.load() - newsBefore) / static_cast<double>(frames);
+        static_cast<double>(testsupport::globalNews() - newsBefore) / static_cast<double>(frames);
     player.reset();
     manager.UnregisterArchive(archive.get());
 }
