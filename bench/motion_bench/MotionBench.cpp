@@ -12,6 +12,12 @@
 
 #include <benchmark/benchmark.h>
 
+#if __has_include(<valgrind/callgrind.h>)
+#include <valgrind/callgrind.h>
+#else
+#define CALLGRIND_TOGGLE_COLLECT
+#endif
+
 #include <memory>
 
 namespace {
@@ -184,6 +190,16 @@ std::unique_ptr<PSBObject> character(bool allBent, bool extras) {
     return std::make_unique<PSBObject>(b.image(), nullptr);
 }
 
+// One frame; kept out of line so that instruction counts can be taken per call. Under
+// callgrind with --collect-atstart=no only the timed loop is collected.
+__attribute__((noinline)) void stepFrame(MMotionPlayer& player, BenchManager& manager, bool extras) {
+    player.CalcLayerFrameInfo(1);
+    if (extras) {
+        player.DrawLayerFrameInfo();
+        manager.Draw();
+    }
+}
+
 void run(benchmark::State& state, bool allBent, bool extras) {
     testsupport::CountingAllocator counting;
     BenchManager manager;
@@ -192,23 +208,18 @@ void run(benchmark::State& state, bool allBent, bool extras) {
     auto player = std::make_unique<MMotionPlayer>(&manager, "hero");
     player->Play("main", 0);
     player->Show();
-    auto frame = [&] {
-        player->CalcLayerFrameInfo(1);
-        if (extras) {
-            player->DrawLayerFrameInfo();
-            manager.Draw();
-        }
-    };
     for (int i = 0; i < 130; ++i) // past the first loop and a full particle lifetime
-        frame();
+        stepFrame(*player, manager, extras);
     testsupport::CountingAllocator::resetCounts();
     long long newsBefore = testsupport::globalNews();
     size_t drawnBefore = manager.drawn;
     long long frames = 0;
+    CALLGRIND_TOGGLE_COLLECT;
     for (auto _ : state) {
-        frame();
+        stepFrame(*player, manager, extras);
         ++frames;
     }
+    CALLGRIND_TOGGLE_COLLECT;
     state.counters["layers"] = static_cast<double>(player->layerCount - 1);
     state.counters["records_per_frame"] =
         static_cast<double>(manager.drawn - drawnBefore) / static_cast<double>(frames);
