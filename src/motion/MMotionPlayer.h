@@ -61,6 +61,9 @@ struct MMotionBezierPatchParam : MMotionManager::BezierPatchInfo, motion::Alloca
     float forward[4] = {0, 0, 0, 0};
     float inverse[4] = {0, 0, 0, 0};
     float negOrigin[2] = {0, 0};
+    // Power-form coefficients of screenPoints (x then y), made on first use after they change.
+    mutable float powerForm[32] = {};
+    mutable bool powerFormReady = false;
 
     explicit MMotionBezierPatchParam(MFactorEntityMap* factors);
     MMotionBezierPatchParam(const MMotionBezierPatchParam& other);

@@ -5,22 +5,42 @@
 #include <algorithm>
 #include <cmath>
 
+namespace {
+
+// A patch point in two halves: the four row sums along u, then the rows along v.
+struct PatchRows {
+    float x[4];
+    float y[4];
+};
+
+inline PatchRows patchRows(const MMotionPlayer::Point* p, float u) {
+    const float su = 1.0f - u;
+    const float bu[4] = {su * su * su, 3 * u * su * su, 3 * u * u * su, u * u * u};
+    PatchRows r;
+    for (int row = 0; row < 4; ++row, p += 4) {
+        r.x[row] = bu[0] * p[0].x + bu[1] * p[1].x + bu[2] * p[2].x + bu[3] * p[3].x;
+        r.y[row] = bu[0] * p[0].y + bu[1] * p[1].y + bu[2] * p[2].y + bu[3] * p[3].y;
+    }
+    return r;
+}
+
+inline MMotionPlayer::Point patchPoint(const PatchRows& r, float v) {
+    const float sv = 1.0f - v;
+    const float bv[4] = {sv * sv * sv, 3 * v * sv * sv, 3 * v * v * sv, v * v * v};
+    float x = 0, y = 0;
+    for (int row = 0; row < 4; ++row) {
+        x += bv[row] * r.x[row];
+        y += bv[row] * r.y[row];
+    }
+    return MMotionPlayer::Point(x, y);
+}
+
+} // namespace
+
 MMotionPlayer::Point MMotionPlayer::calcBezierPatch(const PointList& points16, Point uv) {
     if (points16.size() < 16)
         return uv;
-    const float u = uv.x, v = uv.y, su = 1.0f - u, sv = 1.0f - v;
-    const float bu[4] = {su * su * su, 3 * u * su * su, 3 * u * u * su, u * u * u};
-    const float bv[4] = {sv * sv * sv, 3 * v * sv * sv, 3 * v * v * sv, v * v * v};
-    // Each row along u first, then the rows along v.
-    const Point* p = points16.data();
-    float x = 0, y = 0;
-    for (int row = 0; row < 4; ++row, p += 4) {
-        float rx = bu[0] * p[0].x + bu[1] * p[1].x + bu[2] * p[2].x + bu[3] * p[3].x;
-        float ry = bu[0] * p[0].y + bu[1] * p[1].y + bu[2] * p[2].y + bu[3] * p[3].y;
-        x += bv[row] * rx;
-        y += bv[row] * ry;
-    }
-    return Point(x, y);
+    return patchPoint(patchRows(points16.data(), uv.x), uv.y);
 }
 
 MMotionPlayer::Point MMotionPlayer::BezierPatchTransform(const BezierPatchParam* patch, Point p) {
@@ -34,6 +54,8 @@ MMotionPlayer::Point MMotionPlayer::BezierPatchTransform(const BezierPatchParam*
 
 namespace {
 
+using Point = MMotionPlayer::Point;
+
 // Cubic Bernstein weights of four values as power coefficients: c0 + c1 t + c2 t^2 + c3 t^3.
 void toPower(const float* p, float* c) {
     c[0] = p[0];
@@ -42,14 +64,8 @@ void toPower(const float* p, float* c) {
     c[3] = -p[0] + 3 * (p[1] - p[2]) + p[3];
 }
 
-} // namespace
-
-void MMotionPlayer::BezierPatchTransform(const BezierPatchParam* patch, PointList& points) {
-    const PointList& sp = patch->screenPoints;
-    if (sp.size() < 16)
-        return;
-    // A whole grid is bent through the patch in power form: fewer operations per point.
-    float cx[16], cy[16];
+// The patch of 16 points in power form: c[16 * axis + 4 * (power of v) + power of u].
+void makePowerForm(const Point* sp, float* c32) {
     for (int axis = 0; axis < 2; ++axis) {
         float rows[16], out[4], in[4];
         for (int row = 0; row < 4; ++row) {
@@ -57,36 +73,83 @@ void MMotionPlayer::BezierPatchTransform(const BezierPatchParam* patch, PointLis
                 in[col] = axis ? sp[4 * row + col].y : sp[4 * row + col].x;
             toPower(in, rows + 4 * row);
         }
-        float* c = axis ? cy : cx;
+        float* c = c32 + 16 * axis;
         for (int i = 0; i < 4; ++i) {
             for (int row = 0; row < 4; ++row)
                 in[row] = rows[4 * row + i];
             toPower(in, out);
             for (int j = 0; j < 4; ++j)
-                c[4 * j + i] = out[j]; // c[4 * (power of v) + power of u]
+                c[4 * j + i] = out[j];
         }
     }
-    const float* inv = patch->inverse;
-    const float nx = patch->negOrigin[0], ny = patch->negOrigin[1];
-    for (Point& p : points) {
-        float x = p.x + nx, y = p.y + ny;
-        float u = inv[0] * x + inv[1] * y, v = inv[2] * x + inv[3] * y;
-        float rx[4], ry[4];
-        for (int j = 0; j < 4; ++j) {
-            const float* a = cx + 4 * j;
-            const float* b = cy + 4 * j;
-            rx[j] = ((a[3] * u + a[2]) * u + a[1]) * u + a[0];
-            ry[j] = ((b[3] * u + b[2]) * u + b[1]) * u + b[0];
-        }
-        p = Point(((rx[3] * v + rx[2]) * v + rx[1]) * v + rx[0],
-                  ((ry[3] * v + ry[2]) * v + ry[1]) * v + ry[0]);
+}
+
+using motion::f4;
+
+inline f4 splat(float v) {
+    return f4{} + v;
+}
+
+inline f4 horner(const f4* c, f4 t) {
+    return ((c[3] * t + c[2]) * t + c[1]) * t + c[0];
+}
+
+// Bends points given in screen space through a patch in power form. Four points at a time,
+// each lane doing the same operations as one point alone; a short tail runs as a padded block.
+void bendPoints(const float* c32, const float* inv, const float* negOrigin, Point* points, size_t n) {
+    static_assert(sizeof(Point) == 2 * sizeof(float), "points are packed pairs");
+    f4 c[32];
+    for (int i = 0; i < 32; ++i)
+        c[i] = splat(c32[i]);
+    const f4 i0 = splat(inv[0]), i1 = splat(inv[1]), i2 = splat(inv[2]), i3 = splat(inv[3]);
+    const float nx = negOrigin[0], ny = negOrigin[1];
+    auto block = [&](Point* at) {
+        f4 a = motion::load4(at), b = motion::load4(at + 2);
+        f4 x = __builtin_shufflevector(a, b, 0, 2, 4, 6) + nx;
+        f4 y = __builtin_shufflevector(a, b, 1, 3, 5, 7) + ny;
+        f4 u = i0 * x + i1 * y, v = i2 * x + i3 * y;
+        f4 rx[4] = {horner(c, u), horner(c + 4, u), horner(c + 8, u), horner(c + 12, u)};
+        f4 ry[4] = {horner(c + 16, u), horner(c + 20, u), horner(c + 24, u), horner(c + 28, u)};
+        f4 px = horner(rx, v), py = horner(ry, v);
+        motion::store4(at, __builtin_shufflevector(px, py, 0, 4, 1, 5));
+        motion::store4(at + 2, __builtin_shufflevector(px, py, 2, 6, 3, 7));
+    };
+    size_t k = 0;
+    for (; k + 4 <= n; k += 4)
+        block(points + k);
+    if (k < n) {
+        Point tail[4];
+        std::copy(points + k, points + n, tail);
+        block(tail);
+        std::copy(tail, tail + (n - k), points + k);
     }
+}
+
+// Grid bending during a step: the power form is made once per change of the screen points.
+void bendCached(const MMotionPlayer::BezierPatchParam* patch, MMotionPlayer::PointList& points) {
+    if (patch->screenPoints.size() < 16)
+        return;
+    if (!patch->powerFormReady) {
+        makePowerForm(patch->screenPoints.data(), patch->powerForm);
+        patch->powerFormReady = true;
+    }
+    bendPoints(patch->powerForm, patch->inverse, patch->negOrigin, points.data(), points.size());
+}
+
+} // namespace
+
+void MMotionPlayer::BezierPatchTransform(const BezierPatchParam* patch, PointList& points) {
+    const PointList& sp = patch->screenPoints;
+    if (sp.size() < 16)
+        return;
+    float c[32];
+    makePowerForm(sp.data(), c);
+    bendPoints(c, patch->inverse, patch->negOrigin, points.data(), points.size());
 }
 
 namespace {
 
 using LayerInfo = MMotionPlayer::LayerInfo;
-using Point = MMotionPlayer::Point;
 
 const MMotionPlayer::BezierPatchParam* patchOf(const LayerInfo& layer) {
     return layer.meshParam ? layer.meshParam->patch : nullptr;
@@ -224,6 +287,7 @@ void MMotionPlayer::StepFrameMeshChain() {
                     patch->negOrigin[0] = -L;
                     patch->negOrigin[1] = -K;
                     patch->screenPoints.resize(combined.count);
+                    patch->powerFormReady = false;
                     for (unsigned k = 0; k < combined.count; ++k) {
                         Point s = combined.at(k);
                         patch->screenPoints[k] =
@@ -293,7 +357,7 @@ void MMotionPlayer::StepFrameMeshChain() {
             const BezierPatchParam* cp = patchOf(*c);
             if (c->meshActive && cp) {
                 if (!rigid)
-                    BezierPatchTransform(cp, cache.points);
+                    bendCached(cp, cache.points);
                 r = BezierPatchTransform(cp, r);
             }
             if (!rigid && c->meshFollow) {
@@ -325,22 +389,30 @@ void MMotionPlayer::CalcMeshSync(LayerInfo* p, LayerInfo* child) {
     LayerParam& c = child->frameParam;
     float& cy = p->plane == coordinate_xz ? c.z : c.y;
     const float u = (ox + c.x) / w, v = (oy + cy) / h;
-    const PointList& cp = patch->controlPoints;
-    Point at = calcBezierPatch(cp, Point(u, v));
+    // The same five patch points as sampled one by one, sharing the row sums of equal u.
+    const Point* cp = patch->controlPoints.data();
+    const PatchRows mid = patchRows(cp, u);
+    Point at = patchPoint(mid, v);
     c.x = w * at.x - ox;
     cy = h * at.y - oy;
     constexpr float e = 0.0001f;
-    if ((mask & 0x2) && (child->inheritFlags & 0x10)) {
-        Point du = calcBezierPatch(cp, Point(u + e, v)) - calcBezierPatch(cp, Point(u - e, v));
-        Point dv = calcBezierPatch(cp, Point(u, v + e)) - calcBezierPatch(cp, Point(u, v - e));
-        double turn = (std::atan2(du.y, du.x) + std::atan2(-dv.x, dv.y)) / 2;
-        c.angle += static_cast<float>(turn * 360 / motion::kTwoPi);
+    const bool turn = (mask & 0x2) && (child->inheritFlags & 0x10);
+    const bool zoom = (mask & 0x4) && (child->inheritFlags & 0x60);
+    if (!turn && !zoom)
+        return;
+    const Point right = patchPoint(patchRows(cp, u + e), v), left = patchPoint(patchRows(cp, u - e), v);
+    const Point down = patchPoint(mid, v + e), up = patchPoint(mid, v - e);
+    if (turn) {
+        Point du = right - left;
+        Point dv = down - up;
+        double angle = (std::atan2(du.y, du.x) + std::atan2(-dv.x, dv.y)) / 2;
+        c.angle += static_cast<float>(angle * 360 / motion::kTwoPi);
     }
-    if ((mask & 0x4) && (child->inheritFlags & 0x60)) {
-        Point base = calcBezierPatch(cp, Point(u - e, v));
-        Point e1 = calcBezierPatch(cp, Point(u + e, v)) - base;
-        Point e2 = calcBezierPatch(cp, Point(u, v + e)) - base;
-        Point e3 = calcBezierPatch(cp, Point(u, v - e)) - base;
+    if (zoom) {
+        Point base = left;
+        Point e1 = right - base;
+        Point e2 = down - base;
+        Point e3 = up - base;
         float area = (std::fabs(e1.x * e2.y - e1.y * e2.x) + std::fabs(e1.x * e3.y - e1.y * e3.x)) / 2;
         float d = std::sqrt(2 * area) / (2 * e);
         if (child->inheritFlags & 0x20)
