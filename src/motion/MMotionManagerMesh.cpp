@@ -2,6 +2,8 @@
 
 #include "motion/MotionMath.h"
 
+#include <algorithm>
+
 using Point = MPointTemplate<float>;
 
 void MMotionManager::EvalMeshDivision(const Point* corners, unsigned columns, unsigned rows,
@@ -9,17 +11,34 @@ void MMotionManager::EvalMeshDivision(const Point* corners, unsigned columns, un
     out.clear();
     if (columns == 0 || rows == 0)
         return;
-    out.reserve(static_cast<size_t>(rows + 1) * (columns + 1));
+    const size_t width = static_cast<size_t>(columns) + 1;
+    out.resize(width * (static_cast<size_t>(rows) + 1));
     const Point &tl = corners[0], &tr = corners[1], &bl = corners[2], &br = corners[3];
     const float rowStep = 1.0f / static_cast<float>(rows);
     const float columnStep = 1.0f / static_cast<float>(columns);
-    for (unsigned j = 0; j <= rows; ++j) {
+    using motion::f4;
+    // Four columns at a time; every lane computes what one point alone would.
+    Point* at = out.data();
+    for (unsigned j = 0; j <= rows; ++j, at += width) {
         float f = rowStep * static_cast<float>(j);
         Point left = tl * (1 - f) + bl * f;
         Point right = tr * (1 - f) + br * f;
-        for (unsigned i = 0; i <= columns; ++i) {
-            float g = static_cast<float>(i) * columnStep;
-            out.push_back(left * (1 - g) + right * g);
+        auto block = [&](unsigned i, Point* dst) __attribute__((always_inline)) {
+            f4 g = f4{static_cast<float>(i), static_cast<float>(i + 1), static_cast<float>(i + 2),
+                      static_cast<float>(i + 3)} *
+                   columnStep;
+            f4 h = 1 - g;
+            f4 x = left.x * h + right.x * g, y = left.y * h + right.y * g;
+            motion::store4(dst, __builtin_shufflevector(x, y, 0, 4, 1, 5));
+            motion::store4(dst + 2, __builtin_shufflevector(x, y, 2, 6, 3, 7));
+        };
+        unsigned i = 0;
+        for (; i + 4 <= width; i += 4)
+            block(i, at + i);
+        if (i < width) {
+            Point tail[4];
+            block(i, tail);
+            std::copy(tail, tail + (width - i), at + i);
         }
     }
 }

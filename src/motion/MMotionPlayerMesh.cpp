@@ -103,7 +103,7 @@ void bendPoints(const float* c32, const float* inv, const float* negOrigin, Poin
         c[i] = splat(c32[i]);
     const f4 i0 = splat(inv[0]), i1 = splat(inv[1]), i2 = splat(inv[2]), i3 = splat(inv[3]);
     const float nx = negOrigin[0], ny = negOrigin[1];
-    auto block = [&](Point* at) {
+    auto block = [&](Point * at) __attribute__((always_inline)) {
         f4 a = motion::load4(at), b = motion::load4(at + 2);
         f4 x = __builtin_shufflevector(a, b, 0, 2, 4, 6) + nx;
         f4 y = __builtin_shufflevector(a, b, 1, 3, 5, 7) + ny;
