@@ -8,10 +8,12 @@ using Point = MPointTemplate<float>;
 
 void MMotionManager::EvalMeshDivision(const Point* corners, unsigned columns, unsigned rows,
                                       motion::vector<Point>& out) {
-    out.clear();
-    if (columns == 0 || rows == 0)
+    if (columns == 0 || rows == 0) {
+        out.clear();
         return;
+    }
     const size_t width = static_cast<size_t>(columns) + 1;
+    // Every point is written below: a grid of the same size as before costs no refill.
     out.resize(width * (static_cast<size_t>(rows) + 1));
     const Point &tl = corners[0], &tr = corners[1], &bl = corners[2], &br = corners[3];
     const float rowStep = 1.0f / static_cast<float>(rows);
@@ -45,7 +47,6 @@ void MMotionManager::EvalMeshDivision(const Point* corners, unsigned columns, un
 
 void MMotionManager::EvalBezierPatch(BezierPatchInfo& patch, motion::vector<Point>& out, const float* forward,
                                      Point origin) {
-    out.clear();
     if (!patch.columnFactors.entity)
         patch.columnFactors.setDivision(patch.columns);
     if (!patch.rowFactors.entity)
@@ -57,9 +58,15 @@ void MMotionManager::EvalBezierPatch(BezierPatchInfo& patch, motion::vector<Poin
         mapped[k] = Point(origin.x + s.x * forward[0] + s.y * forward[1],
                           origin.y + s.x * forward[2] + s.y * forward[3]);
     }
-    out.reserve(static_cast<size_t>(patch.rows + 1) * (patch.columns + 1));
+    const MFactorEntity::FactorUnit* rowTable = patch.rowFactors.entity->factors.data();
+    const MFactorEntity::FactorUnit* columnTable = patch.columnFactors.entity->factors.data();
+    const unsigned rowLast = static_cast<unsigned>(patch.rowFactors.entity->factors.size()) - 1;
+    const unsigned columnLast = static_cast<unsigned>(patch.columnFactors.entity->factors.size()) - 1;
+    out.resize(static_cast<size_t>(patch.rows + 1) * (patch.columns + 1));
+    Point* at = out.data();
     for (unsigned i = 0; i <= patch.rows; ++i) {
-        const MFactorEntity::FactorUnit& rw = *patch.rowFactors.factorAt(i);
+        // Past the end of a table reads its last entry.
+        const MFactorEntity::FactorUnit& rw = rowTable[i < rowLast ? i : rowLast];
         // The four row sums first: each grid point then costs four products.
         Point rowPoints[4];
         for (unsigned col = 0; col < 4; ++col) {
@@ -69,9 +76,8 @@ void MMotionManager::EvalBezierPatch(BezierPatchInfo& patch, motion::vector<Poin
             rowPoints[col] = sum;
         }
         for (unsigned j = 0; j <= patch.columns; ++j) {
-            const MFactorEntity::FactorUnit& cw = *patch.columnFactors.factorAt(j);
-            out.push_back(rowPoints[0] * cw[0] + rowPoints[1] * cw[1] + rowPoints[2] * cw[2] +
-                          rowPoints[3] * cw[3]);
+            const MFactorEntity::FactorUnit& cw = columnTable[j < columnLast ? j : columnLast];
+            *at++ = rowPoints[0] * cw[0] + rowPoints[1] * cw[1] + rowPoints[2] * cw[2] + rowPoints[3] * cw[3];
         }
     }
 }

@@ -302,7 +302,6 @@ void MMotionPlayer::StepFrameMeshChain() {
         if (!layer.meshCache)
             layer.meshCache = new MeshCache;
         MeshCache& cache = *layer.meshCache;
-        cache.points.clear();
         cache.resetBounds();
 
         if (hasPoints && patch) {
