@@ -1,43 +1,18 @@
 #include "core/GameSettings.h"
 
 #include "core/FileController.h"
-#include "engine/UserDefault.h"
+#include "core/SettingsStore.h"
 #include "system/System.h"
 
 #include <cstdio>
+
+using namespace settingsstore;
 
 namespace {
 
 GameSettings* sharedInstance = nullptr;
 
 constexpr int kJapaneseCode = 9;
-
-engine::UserDefault* store() {
-    return engine::UserDefault::getInstance();
-}
-
-bool readBool(const char* key) {
-    return store()->getBoolForKey(key);
-}
-int readInt(const char* key) {
-    return store()->getIntegerForKey(key);
-}
-double readDouble(const char* key) {
-    return store()->getDoubleForKey(key);
-}
-
-void writeBool(const char* key, bool v) {
-    store()->setBoolForKey(key, v);
-    store()->flush();
-}
-void writeInt(const char* key, int v) {
-    store()->setIntegerForKey(key, v);
-    store()->flush();
-}
-void writeDouble(const char* key, double v) {
-    store()->setDoubleForKey(key, v);
-    store()->flush();
-}
 
 const char* const kTutorialKeys[] = {"TutorialMainKey", "TutorialShowKey",  "TutorialWorkKey",
                                      "TutorialCompKey", "TutorialStoryKey", "TutorialHistoryKey",

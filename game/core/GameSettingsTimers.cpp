@@ -2,19 +2,17 @@
 
 #include "core/FileController.h"
 #include "core/GameSettings.h"
+#include "core/SettingsStore.h"
 #include "core/Util.h"
-#include "engine/UserDefault.h"
 
 #include <algorithm>
+
+using namespace settingsstore;
 
 namespace {
 
 // Enough for every scene that can still be running; older spans cannot overlap a live scene.
 constexpr size_t kMaxCaughtUpSpans = 64;
-
-engine::UserDefault* store() {
-    return engine::UserDefault::getInstance();
-}
 
 } // namespace
 

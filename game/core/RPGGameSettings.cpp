@@ -1,24 +1,13 @@
 #include "core/RPGGameSettings.h"
 
 #include "core/FileController.h"
-#include "engine/UserDefault.h"
+#include "core/SettingsStore.h"
+
+using namespace settingsstore;
 
 namespace {
 
 RPGGameSettings* sharedInstance = nullptr;
-
-engine::UserDefault* store() {
-    return engine::UserDefault::getInstance();
-}
-
-void writeBool(const char* key, bool v) {
-    store()->setBoolForKey(key, v);
-    store()->flush();
-}
-void writeInt(const char* key, int v) {
-    store()->setIntegerForKey(key, v);
-    store()->flush();
-}
 
 } // namespace
 
@@ -48,31 +37,31 @@ RPGGameSettings::RPGGameSettings() {
 }
 
 int RPGGameSettings::getGameLevel() {
-    return store()->getIntegerForKey("RPGGameLevelKey");
+    return readInt("RPGGameLevelKey");
 }
 void RPGGameSettings::setGameLevel(int level) {
     writeInt("RPGGameLevelKey", level);
 }
 int RPGGameSettings::getNumOfCharactors() {
-    return store()->getIntegerForKey("RPGNumCharactorsKey");
+    return readInt("RPGNumCharactorsKey");
 }
 void RPGGameSettings::setNumOfCharactors(int n) {
     writeInt("RPGNumCharactorsKey", n);
 }
 bool RPGGameSettings::isPrologueDone() {
-    return store()->getBoolForKey("RPGPrologueKey");
+    return readBool("RPGPrologueKey");
 }
 void RPGGameSettings::setPrologue(bool done) {
     writeBool("RPGPrologueKey", done);
 }
 bool RPGGameSettings::isTutorialMainDone() {
-    return store()->getBoolForKey("RPGTutorialMainKey");
+    return readBool("RPGTutorialMainKey");
 }
 void RPGGameSettings::setTutorialMain(bool done) {
     writeBool("RPGTutorialMainKey", done);
 }
 bool RPGGameSettings::isShopMainDone() {
-    return store()->getBoolForKey("RPGShopMainKey");
+    return readBool("RPGShopMainKey");
 }
 void RPGGameSettings::setShopMain(bool done) {
     writeBool("RPGShopMainKey", done);
