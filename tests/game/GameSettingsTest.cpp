@@ -2,6 +2,7 @@
 
 #include "core/FileController.h"
 #include "core/GameSettings.h"
+#include "core/VoiceController.h"
 #include "engine/UserDefault.h"
 
 #include <climits>
@@ -126,6 +127,22 @@ TEST_F(GameSettingsTest, SecondStartKeepsWhatTheFirstLeft) {
         << "the save file is not made again";
     EXPECT_EQ(settings()->getTmpCurrExp(), 33.0);
     EXPECT_EQ(settings()->getTmpNumOfCoins(), 5000000000ull);
+}
+
+TEST_F(GameSettingsTest, KeysLostAfterTheFirstStartReadAsTheStoreDefaults) {
+    // Only "FirstKey" survives, so no first start runs again.
+    engine::UserDefault::getInstance()->setBoolForKey("FirstKey", true);
+    engine::UserDefault::getInstance()->flush();
+    EXPECT_FALSE(settings()->getSound());
+    EXPECT_EQ(VoiceController::startTitleVoice(), -1) << "a lost sound setting reads as off";
+    EXPECT_FALSE(settings()->getVibration());
+    EXPECT_EQ(settings()->getLeftTouches(), 0);
+    EXPECT_EQ(settings()->getNumOfWatches(), 0);
+    EXPECT_EQ(settings()->getPlayTime(), 0.0);
+    EXPECT_EQ(settings()->getTmpTouchTime(), 0);
+    EXPECT_EQ(settings()->getTmpBubbleTime(), 0);
+    EXPECT_EQ(settings()->getLanguageNumber(), 0);
+    EXPECT_EQ(settings()->getFileNameForLanguage("title_str"), "title_str");
 }
 
 TEST_F(GameSettingsTest, FileNamesFollowTheLanguageNumber) {
