@@ -67,16 +67,12 @@ struct SaveFile {
     }
 };
 
-std::string decimal(uint64_t v) {
-    return std::to_string(v);
-}
-std::string decimal32(uint64_t v) {
-    return std::to_string(static_cast<int32_t>(static_cast<uint32_t>(v)));
-}
-
-bool isWideStat(int stat) {
-    return stat == FileController::RPGHp || stat == FileController::RPGMaxHp ||
-           stat == FileController::RPGExp;
+// HP, maximum HP and experience keep 64 bits; the other stats their low 32 bits, signed.
+engine::Value statText(int stat, uint64_t v) {
+    const bool wide =
+        stat == FileController::RPGHp || stat == FileController::RPGMaxHp || stat == FileController::RPGExp;
+    return engine::Value(wide ? std::to_string(v)
+                              : std::to_string(static_cast<int32_t>(static_cast<uint32_t>(v))));
 }
 
 int readInt(const char* prefix, int n) {
@@ -93,7 +89,15 @@ uint64_t readU64(const char* k) {
     return SaveFile().getU64(k);
 }
 void writeU64(const char* k, uint64_t v) {
-    writeValue(k, engine::Value(decimal(v)));
+    writeValue(k, engine::Value(std::to_string(v)));
+}
+
+// The list's entries from index 0 in one rewrite; keys past its end stay as they are.
+void writeList(const char* prefix, const std::vector<int>& list) {
+    SaveFile file;
+    for (size_t i = 0; i < list.size(); ++i)
+        file.map[key(prefix, static_cast<int>(i))] = engine::Value(list[i]);
+    file.write();
 }
 
 // A stat of the packaged parameter file; an integer or a decimal text both read.
@@ -204,17 +208,11 @@ std::vector<int> FileController::getRPGItemList() {
 }
 
 void FileController::setCompCatList(const std::vector<int>& list) {
-    SaveFile file;
-    for (size_t i = 0; i < list.size(); ++i)
-        file.map[key("cat", static_cast<int>(i))] = engine::Value(list[i]);
-    file.write();
+    writeList("cat", list);
 }
 
 void FileController::setRPGItemList(const std::vector<int>& list) {
-    SaveFile file;
-    for (size_t i = 0; i < list.size(); ++i)
-        file.map[key("rpg_item", static_cast<int>(i))] = engine::Value(list[i]);
-    file.write();
+    writeList("rpg_item", list);
 }
 
 void FileController::setRPGStageLevel(int n, int v) {
@@ -291,23 +289,21 @@ uint64_t FileController::getRPGParam(int member, RPGStat stat) {
 void FileController::setRPGParam(int member, RPGStat stat, uint64_t v) {
     if (stat < 0 || stat >= RPGStatCount)
         return;
-    writeValue(key(kStatPrefix[stat], member), engine::Value(isWideStat(stat) ? decimal(v) : decimal32(v)));
+    writeValue(key(kStatPrefix[stat], member), statText(stat, v));
 }
 
 void FileController::writeRPGParams(int member, const std::vector<uint64_t>& values) {
     SaveFile file;
     const size_t count = std::min(values.size(), static_cast<size_t>(RPGStatCount));
-    for (size_t s = 0; s < count; ++s) {
-        const int stat = static_cast<int>(s);
-        file.map[key(kStatPrefix[stat], member)] =
-            engine::Value(isWideStat(stat) ? decimal(values[s]) : decimal32(values[s]));
-    }
+    for (size_t s = 0; s < count; ++s)
+        file.map[key(kStatPrefix[s], member)] = statText(static_cast<int>(s), values[s]);
     file.write();
 }
 
 std::vector<uint64_t> FileController::getRPGParams(int member) {
     SaveFile file;
     std::vector<uint64_t> values;
+    values.reserve(RPGStatCount);
     for (int stat = 0; stat < RPGStatCount; ++stat)
         values.push_back(file.getU64(key(kStatPrefix[stat], member)));
     return values;
