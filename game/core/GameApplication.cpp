@@ -64,7 +64,7 @@ void GameApplication::applicationDidEnterBackground() {
 
     director->pause();
     director->stopAnimation();
-    if (audio()->isBackgroundMusicPlaying()) {
+    if (musicWasPlaying) {
         audio()->pauseBackgroundMusic();
     }
 
