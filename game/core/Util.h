@@ -26,6 +26,10 @@ public:
     std::string formatString(const std::string& text);
     std::string formatTime(double seconds);
 
+    // Caps of the counters the labels show.
+    static constexpr uint64_t kMaxNumber = 999999999ull;
+    static constexpr double kMaxDoubleNumber = 9999999.0;
+    static constexpr double kMaxPlayTime = 35999999.0;
     uint64_t checkNumber(uint64_t n);
     double checkDoubleNumber(double x);
     double checkPlayTime(double x);
@@ -36,7 +40,7 @@ public:
     // 32 bits signed (so "-5" gives -5); a text without the delimiter gives (its number, 0).
     engine::Vec2 splitPointFromString(const std::string& text, char delimiter);
 
-    // --- Common sprites (UtilSprites.cpp) ---
+    // ---- Common sprites (UtilSprites.cpp) ----
     // New autoreleased sprites for the caller to add. A frame or image that is not there (a
     // scene that did not load its sheet) gives null, or leaves that child out of a curtain.
 
@@ -52,13 +56,8 @@ public:
     engine::Sprite* getWhiteSprite();
     engine::Sprite* getLineSprite();
     engine::Sprite* getParticleSprite(const std::string& frameName);
-    // --- end of common sprites ---
 
-    static constexpr uint64_t kMaxNumber = 999999999ull;
-    static constexpr double kMaxDoubleNumber = 9999999.0;
-    static constexpr double kMaxPlayTime = 35999999.0;
-
-    // ---- Per-scene preload sets ----
+    // ---- Per-scene preload sets (UtilPreload.cpp) ----
     // Add: the scene's sprite sheets into the sprite-frame cache, then its sounds into the audio
     // engine. Remove: exactly the sounds its add preloaded; sheets go only with
     // removeAllSpriteFrame().
@@ -154,7 +153,7 @@ public:
     // textures.
     void removeAllSpriteFrame();
 
-    // ---- Share texts (UTF-8), in the language of "LanguageKey" ----
+    // ---- Share texts (UtilShare.cpp), UTF-8, in the language of "LanguageKey" ----
     std::string getSNSWords();
     std::string getSNSRPGWords();
     std::string getSNSScoreWords(int dogs);
@@ -163,7 +162,6 @@ public:
         "https://play.google.com/store/apps/details?id=jp.tarnwick.quillmoor";
     static constexpr const char* kIPhoneStoreLinkJapanese = "https://apps.apple.com/jp/app/id1461830218";
     static constexpr const char* kIPhoneStoreLinkEnglish = "https://apps.apple.com/us/app/id1461830218";
-    // ---- end of preload sets and share texts ----
 
 private:
     Util();
