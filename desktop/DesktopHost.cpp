@@ -24,8 +24,6 @@ namespace desktop {
 
 namespace {
 
-host::HostActivity* sActivity = nullptr;
-
 std::string className(const engine::Node& node) {
     const char* mangled = typeid(node).name();
     int status = 0;
@@ -44,10 +42,8 @@ std::string sceneName(engine::Scene* scene) {
     if (dynamic_cast<engine::TransitionScene*>(scene) || typeid(*scene) != typeid(engine::Scene)) {
         return className(*scene);
     }
-    for (engine::Node* child : scene->getChildren()) {
-        return className(*child);
-    }
-    return "Scene";
+    const auto& children = scene->getChildren();
+    return children.empty() ? "Scene" : className(*children.front());
 }
 
 const char* priorityName(int priority) {
@@ -102,7 +98,9 @@ int DesktopHost::run() {
         return 1;
     }
 
-    // The simulated run keeps its own wall clock, so time spent away is the script's, not the machine's.
+    // The simulated run keeps its own wall clock, so time spent away is the script's, not the machine's;
+    // the clock, language and seed go back to the machine's on every way out.
+    sys::test::Scope systemFixes;
     startClock_ = options_.clock ? *options_.clock : sys::nowSeconds();
     setClock(0.0);
     if (options_.japanese) {
@@ -118,7 +116,7 @@ int DesktopHost::run() {
     host::HostActivity activity;
     activity.install();
     activity.setMovieOutcome(options_.movie, options_.movieDelay);
-    sActivity = &activity;
+    activity_ = &activity;
 
     engine_app_init();
     engine::Application* app = engine::Application::getInstance();
@@ -179,8 +177,7 @@ int DesktopHost::run() {
     write(end, "end", "frames " + std::to_string(frames));
 
     director->reset();
-    sActivity = nullptr;
-    sys::test::restoreAll();
+    activity_ = nullptr;
     return ok_ ? 0 : 1;
 }
 
@@ -230,7 +227,7 @@ void DesktopHost::report(double time) {
         write(time, "scene", scene);
     }
 
-    const auto& calls = sActivity->calls();
+    const auto& calls = activity_->calls();
     hostCalls_ = std::min(hostCalls_, calls.size());
     for (; hostCalls_ < calls.size(); ++hostCalls_) {
         std::ostringstream text;

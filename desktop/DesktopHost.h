@@ -11,11 +11,15 @@
 #include "RunOptions.h"
 
 #include <cstddef>
+#include <cstdint>
 #include <cstdio>
 #include <string>
 
 namespace engine {
 class GLViewImpl;
+}
+namespace host {
+class HostActivity;
 }
 
 namespace desktop {
@@ -41,6 +45,8 @@ private:
     RunOptions options_;
     std::FILE* log_ = nullptr;
     engine::GLViewImpl* view_ = nullptr;
+    // The run's own host activity, while run() lasts.
+    host::HostActivity* activity_ = nullptr;
     bool ok_ = true;
     std::string scene_;
     size_t hostCalls_ = 0;
