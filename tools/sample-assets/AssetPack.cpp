@@ -33,17 +33,6 @@ gl::Image blank(int width, int height) {
     return image;
 }
 
-void put(gl::Image& image, int x, int y, uint32_t rgba) {
-    if (x < 0 || y < 0 || x >= image.width || y >= image.height) {
-        return;
-    }
-    uint8_t* p = &image.rgba[(static_cast<size_t>(y) * image.width + x) * 4];
-    p[0] = uint8_t(rgba >> 24);
-    p[1] = uint8_t(rgba >> 16);
-    p[2] = uint8_t(rgba >> 8);
-    p[3] = uint8_t(rgba);
-}
-
 // Draws a placeholder into `image` at (left, top).
 void drawPlaceholder(gl::Image& image, int left, int top, int width, int height, const std::string& label) {
     const uint32_t h = hashOf(label);
@@ -56,15 +45,15 @@ void drawPlaceholder(gl::Image& image, int left, int top, int width, int height,
     for (int y = 0; y < height; ++y) {
         for (int x = 0; x < width; ++x) {
             const bool edge = x < border || y < border || x >= width - border || y >= height - border;
-            put(image, left + x, top + y, edge ? dark : fill);
+            PixelFont::plot(image, left + x, top + y, edge ? dark : fill);
         }
     }
     const int steps = std::max(width, height);
     for (int i = 0; i < steps; ++i) {
         const int x = i * width / steps;
         const int y = i * height / steps;
-        put(image, left + x, top + y, dark);
-        put(image, left + width - 1 - x, top + y, dark);
+        PixelFont::plot(image, left + x, top + y, dark);
+        PixelFont::plot(image, left + width - 1 - x, top + y, dark);
     }
 
     std::string text = label + "\n" + std::to_string(width) + "x" + std::to_string(height);
@@ -103,6 +92,10 @@ std::string stem(const std::string& name) {
     const size_t slash = name.rfind('/');
     const size_t from = slash == std::string::npos ? 0 : slash + 1;
     return name.substr(from, dot == std::string::npos || dot < from ? std::string::npos : dot - from);
+}
+
+std::string fileName(const std::string& path) {
+    return path.substr(path.rfind('/') + 1);
 }
 
 std::string withPng(const std::string& name) {
@@ -213,7 +206,7 @@ AssetPack::Sheet AssetPack::sheet(const AssetSpec& spec) {
     engine::ValueMap metadata;
     metadata["format"] = engine::Value(2);
     metadata["size"] = engine::Value(sizeText(out.image.width, out.image.height));
-    metadata["textureFileName"] = engine::Value(withPng(spec.name.substr(spec.name.rfind('/') + 1)));
+    metadata["textureFileName"] = engine::Value(withPng(fileName(spec.name)));
     engine::ValueMap root;
     root["frames"] = engine::Value(std::move(frames));
     root["metadata"] = engine::Value(std::move(metadata));
@@ -306,7 +299,7 @@ bool AssetPack::make(const AssetList& list, const std::string& folder, std::stri
         }
         case AssetSpec::Kind::Font: {
             const std::string page = withPng(spec.name);
-            const Font f = font(spec.scale, page.substr(page.rfind('/') + 1));
+            const Font f = font(spec.scale, fileName(page));
             ok = image(page, f.page) && text(spec.name, f.fnt);
             break;
         }

@@ -106,6 +106,17 @@ int PixelFont::textHeight(const std::string& text, int scale) {
     return static_cast<int>(lines(text).size() * (kHeight + 2) - 2) * scale;
 }
 
+void PixelFont::plot(gl::Image& image, int x, int y, uint32_t rgba) {
+    if (x < 0 || y < 0 || x >= image.width || y >= image.height) {
+        return;
+    }
+    uint8_t* p = &image.rgba[(static_cast<size_t>(y) * image.width + x) * 4];
+    p[0] = uint8_t(rgba >> 24);
+    p[1] = uint8_t(rgba >> 16);
+    p[2] = uint8_t(rgba >> 8);
+    p[3] = uint8_t(rgba);
+}
+
 void PixelFont::draw(gl::Image& image, const std::string& text, int x, int y, int scale, uint32_t rgba) {
     int top = y;
     for (const std::string& line : lines(text)) {
@@ -113,17 +124,9 @@ void PixelFont::draw(gl::Image& image, const std::string& text, int x, int y, in
             const int left = x + static_cast<int>(i) * kAdvance * scale;
             for (int gy = 0; gy < kHeight * scale; ++gy) {
                 for (int gx = 0; gx < kWidth * scale; ++gx) {
-                    const int px = left + gx;
-                    const int py = top + gy;
-                    if (px < 0 || py < 0 || px >= image.width || py >= image.height ||
-                        !lit(line[i], gx / scale, gy / scale)) {
-                        continue;
+                    if (lit(line[i], gx / scale, gy / scale)) {
+                        plot(image, left + gx, top + gy, rgba);
                     }
-                    uint8_t* p = &image.rgba[(static_cast<size_t>(py) * image.width + px) * 4];
-                    p[0] = uint8_t(rgba >> 24);
-                    p[1] = uint8_t(rgba >> 16);
-                    p[2] = uint8_t(rgba >> 8);
-                    p[3] = uint8_t(rgba);
                 }
             }
         }

@@ -27,6 +27,8 @@ public:
     // Width and height in pixels of a text of one or more lines at `scale`.
     static int textWidth(const std::string& text, int scale);
     static int textHeight(const std::string& text, int scale);
+    // Sets one pixel (RGBA packed high byte first); outside the image it does nothing.
+    static void plot(gl::Image& image, int x, int y, uint32_t rgba);
     // Draws `text` with its top-left corner at (x, y); pixels outside the image are skipped.
     static void draw(gl::Image& image, const std::string& text, int x, int y, int scale, uint32_t rgba);
 };
