@@ -1,6 +1,6 @@
 // The 200-layer character with particles and a child motion drawn every frame into a 640 x 960
 // pbuffer: runtime CPU time per frame (stepping, draw list, submission to GL; the GPU's work is
-// finished outside the timing) and GL draw calls (mesh strips) per frame.
+// finished outside the timing), GL draw calls and mesh strips (rows of cells) per frame.
 #include "gl/HeadlessContext.h"
 #include "motion/MMotionPlayer.h"
 #include "ogl/MMotionDevice.h"
@@ -49,6 +49,7 @@ void BM_RenderCharacter640x960(benchmark::State& state) {
             frame();
         glFinish();
         const unsigned long stripsBefore = device->fStripCount;
+        const unsigned long callsBefore = device->fDrawCallCount;
         long long frames = 0;
         for (auto _ : state) {
             frame();
@@ -58,8 +59,9 @@ void BM_RenderCharacter640x960(benchmark::State& state) {
             glClear(GL_COLOR_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
             state.ResumeTiming();
         }
-        state.counters["draw_calls_per_frame"] =
-            double(device->fStripCount - stripsBefore) / double(frames ? frames : 1);
+        const double perFrame = 1.0 / double(frames ? frames : 1);
+        state.counters["draw_calls_per_frame"] = double(device->fDrawCallCount - callsBefore) * perFrame;
+        state.counters["strips_per_frame"] = double(device->fStripCount - stripsBefore) * perFrame;
         player.reset();
         renderer->UnregisterArchive(archive.get());
     }

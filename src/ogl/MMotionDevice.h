@@ -60,7 +60,8 @@ public:
         ChangeFrameBufferSize(width, height, 0, 0);
     }
 
-    // Draws one grid mesh of (divX + 1) x (divY + 1) points as divY strips; the source rectangle
+    // Draws one grid mesh of (divX + 1) x (divY + 1) points as divY strips joined into one draw
+    // call (more only when its vertices pass 16-bit indices); the source rectangle
     // x, y, w, h is in texels, y down from the top of the image. `reserved` and `z` are not used.
     // Nothing is drawn without a texture, without a cell or with fewer points than the grid needs.
     void RenderMesh(MOGLTexture* texture, unsigned reserved,
@@ -72,11 +73,19 @@ public:
     // Scratch lists of the mesh drawing; they keep their capacity between meshes.
     motion::vector<uint32_t> fVertexColors;
     motion::vector<_OGLVERTEX> fVertices;
-    // Strips submitted since construction (one draw call each), for tests and benchmarks.
+    // Strips (rows of cells) and GL draw calls submitted since construction, for tests and
+    // benchmarks.
     unsigned long fStripCount = 0;
+    unsigned long fDrawCallCount = 0;
 
 private:
     MMotionDevice() = default;
+    // Fills fIndices for a draw of `rows` rows of `columns` cells, unless it already holds them.
+    void BuildMeshIndices(unsigned columns, unsigned rows);
+
+    motion::vector<uint16_t> fIndices;
+    unsigned fIndexColumns = 0;
+    unsigned fIndexRows = 0;
 
     int fRefCount = 1;
     unsigned fBlendMode = 0;

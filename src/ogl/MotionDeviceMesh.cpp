@@ -7,22 +7,34 @@
 
 namespace {
 
-constexpr size_t kMaxStripIndices = 2 * (size_t(MMotionDevice::kMaxMeshColumns) + 1);
-
-// A strip's indices are 0, 1, ... 2 x columns + 1 whatever the mesh: one table serves them all.
-// Kept in static storage so that it never shows up as an allocation of the runtime.
-const uint16_t* stripIndices() {
-    static uint16_t table[kMaxStripIndices];
-    static bool filled = false;
-    if (!filled) {
-        for (size_t i = 0; i < kMaxStripIndices; ++i)
-            table[i] = uint16_t(i);
-        filled = true;
-    }
-    return table;
-}
+// Vertices one draw can address with 16-bit indices.
+constexpr size_t kMaxDrawVertices = 65536;
 
 } // namespace
+
+// One strip per row of cells, all rows of a draw joined into one strip by two repeated indices
+// per join. Each row starts at an even position, so its triangles keep the winding and vertex
+// order of a strip of its own; the joining triangles have no area and draw nothing.
+void MMotionDevice::BuildMeshIndices(unsigned columns, unsigned rows) {
+    if (columns == fIndexColumns && rows == fIndexRows)
+        return;
+    fIndexColumns = columns;
+    fIndexRows = rows;
+    const uint16_t stride = uint16_t(columns + 1);
+    fIndices.clear();
+    fIndices.reserve(size_t(rows) * (2 * size_t(stride) + 2));
+    for (unsigned j = 0; j < rows; ++j) {
+        const uint16_t top = uint16_t(j * stride);
+        if (j != 0) {
+            fIndices.push_back(fIndices.back());
+            fIndices.push_back(top);
+        }
+        for (uint16_t i = 0; i < stride; ++i) {
+            fIndices.push_back(uint16_t(top + i));
+            fIndices.push_back(uint16_t(top + stride + i));
+        }
+    }
+}
 
 void MMotionDevice::RenderMesh(MOGLTexture* texture, unsigned,
                                const motion::vector<MPointTemplate<float>>& points, float,
@@ -43,26 +55,29 @@ void MMotionDevice::RenderMesh(MOGLTexture* texture, unsigned,
     MMotionManager::EvalVertexColorDivision(colours, fVertexColors, divX, divY);
 
     const unsigned columns = std::min(divX, kMaxMeshColumns);
-    const int count = int(2 * (size_t(columns) + 1));
-    const uint16_t* indices = stripIndices();
+    const size_t rowVertices = size_t(columns) + 1;
+    // Every row in one draw unless the grid's vertices pass what 16-bit indices address.
+    const unsigned rowsPerDraw = unsigned(std::min(size_t(divY), kMaxDrawVertices / rowVertices - 1));
     const float textureHeight = float(texture->height);
-    fVertices.reserve(size_t(count));
-    for (unsigned j = 0; j < divY; ++j) {
+    for (unsigned first = 0; first < divY; first += rowsPerDraw) {
+        const unsigned rows = std::min(rowsPerDraw, divY - first);
         fVertices.clear();
-        const float v0 = textureHeight - (float(j) * h / float(divY) + y);
-        const float v1 = textureHeight - (float(j + 1) * h / float(divY) + y);
-        for (unsigned i = 0; i <= columns; ++i) {
-            const float u = float(i) * w / float(divX) + x;
-            for (unsigned k = 0; k < 2; ++k) {
-                const size_t at = (size_t(j) + k) * stride + i;
+        fVertices.reserve(rowVertices * (size_t(rows) + 1));
+        for (unsigned j = first; j <= first + rows; ++j) {
+            const float v = textureHeight - (float(j) * h / float(divY) + y);
+            for (unsigned i = 0; i <= columns; ++i) {
+                const size_t at = size_t(j) * stride + i;
                 const MPointTemplate<float>& p = points[at];
                 const uint32_t c = fVertexColors[at];
-                fVertices.push_back({p.x, p.y, 0.0f, u, k ? v1 : v0, 0.0f, 0.0f, float(c >> 24),
+                const float u = float(i) * w / float(divX) + x;
+                fVertices.push_back({p.x, p.y, 0.0f, u, v, 0.0f, 0.0f, float(c >> 24),
                                      float((c >> 16) & 0xff), float((c >> 8) & 0xff), float(c & 0xff)});
             }
         }
-        base->Shader3DSprite2_DrawMeshXfv(texture, programNo, blendNo, fVertices.data(), indices, count, &mvp,
-                                          0xffffffffu, j != 0);
-        ++fStripCount;
+        BuildMeshIndices(columns, rows);
+        base->Shader3DSprite2_DrawMeshXfv(texture, programNo, blendNo, fVertices.data(), fIndices.data(),
+                                          int(fIndices.size()), &mvp, 0xffffffffu, first != 0);
+        fStripCount += rows;
+        ++fDrawCallCount;
     }
 }

@@ -267,10 +267,25 @@ TEST_F(MotionRendererTest, MeshesAreDrawnAsOneStripPerRow) {
         auto mesh = grid(0, 0, 64, 64, c.divX, c.divY);
         FrameInfo r = record(tex, mesh.get(), 1, 1);
         const unsigned long before = device_->fStripCount;
+        const unsigned long callsBefore = device_->fDrawCallCount;
         render({&r});
         EXPECT_EQ(device_->fStripCount - before, c.strips) << c.divX << "x" << c.divY;
+        EXPECT_EQ(device_->fDrawCallCount - callsBefore, 1u) << c.divX << "x" << c.divY;
         EXPECT_EQ(pixel(63, 63), 0x00ff00ffu);
-        EXPECT_EQ(device_->fVertices.size(), 2 * (c.divX + 1));
+        EXPECT_EQ(device_->fVertices.size(), (c.divX + 1) * (c.divY + 1));
+    }
+
+    // A grid whose vertices pass 16-bit indices takes more than one draw, every row drawn.
+    {
+        auto mesh = grid(0, 0, 64, 64, 300, 300);
+        FrameInfo r = record(tex, mesh.get(), 1, 1);
+        const unsigned long before = device_->fStripCount;
+        const unsigned long callsBefore = device_->fDrawCallCount;
+        render({&r});
+        EXPECT_EQ(device_->fStripCount - before, 300u);
+        EXPECT_EQ(device_->fDrawCallCount - callsBefore, 2u);
+        EXPECT_EQ(pixel(0, 0), 0x00ff00ffu);
+        EXPECT_EQ(pixel(63, 63), 0x00ff00ffu);
     }
 
     // Columns beyond what 16-bit indices reach are cut at the limit, the rest of the row ignored.
@@ -281,6 +296,19 @@ TEST_F(MotionRendererTest, MeshesAreDrawnAsOneStripPerRow) {
     EXPECT_EQ(device_->fVertices.size(), 2 * size_t(MMotionDevice::kMaxMeshColumns + 1));
     EXPECT_EQ(pixel(62, 32), 0x00ff00ffu);
     EXPECT_EQ(glGetError(), GLenum(GL_NO_ERROR));
+}
+
+TEST_F(MotionRendererTest, RowsOfOneMeshOverlapInRowOrder) {
+    // Top texel red, bottom texel green; the second row folds back over the first.
+    const int tex = texture(1, 2, {0xff0000ffu, 0x00ff00ffu});
+    auto mesh = grid(0, 0, 64, 64, 1, 2);
+    mesh->points[4] = {0, 0};
+    mesh->points[5] = {64, 0};
+    FrameInfo r = record(tex, mesh.get(), 1, 2);
+    r.drawFlags = 2; // opaque
+    render({&r});
+    EXPECT_EQ(pixel(32, 2), 0x00ff00ffu);
+    EXPECT_EQ(pixel(32, 10), 0x00ff00ffu);
 }
 
 TEST_F(MotionRendererTest, ClipRectanglesLimitTheirRecords) {
