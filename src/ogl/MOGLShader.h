@@ -42,7 +42,8 @@ struct ShaderImage {
     const char* image;
 };
 
-// Filled once at start-up.
+// Kinds and stored sources filled once at start-up; a generated fragment source appears in its
+// entry on its first get_FS_image.
 extern ShaderImage gVSImageTable[kVSCount];
 extern ShaderImage gFSImageTable[kFSCount];
 

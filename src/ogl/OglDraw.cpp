@@ -177,24 +177,16 @@ GLuint MOGLShader::FragmentShader(FS_id id) {
 
 void MOGLShader::LoadProgram() {
     for (size_t i = 0; i < sizeof kPreloadVS / sizeof kPreloadVS[0]; ++i) {
-        const char* image = get_VS_image(kPreloadVS[i]);
-        int id = -1;
-        for (int k = 0; k < kVSCount; ++k)
-            if (gVSImageTable[k].image == image)
-                id = k;
+        const VS_id id = kPreloadVS[i];
         if (!VertexShader(id))
             MOTION_WARN_IN("OGLShader_PreloadShader", "failed: VS: i=%d: id=%d: image=[\n%s\n]\n", int(i), id,
-                           image ? image : "");
+                           get_VS_image(id));
     }
     for (size_t i = 0; i < sizeof kPreloadFS / sizeof kPreloadFS[0]; ++i) {
-        const char* image = get_FS_image(kPreloadFS[i]);
-        int id = -1;
-        for (int k = 0; k < kFSCount; ++k)
-            if (gFSImageTable[k].image == image)
-                id = k;
+        const FS_id id = kPreloadFS[i];
         if (!FragmentShader(id))
             MOTION_WARN_IN("OGLShader_PreloadShader", "failed: FS: i=%d: id=%d: image=[\n%s\n]\n", int(i), id,
-                           image ? image : "");
+                           get_FS_image(id));
     }
     MOGLShader3DSprite2::LoadProgram();
 }

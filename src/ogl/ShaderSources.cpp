@@ -261,10 +261,9 @@ bool fillTables() {
     const int kinds[7] = {0, 1, 2, 3, 4, 4, 6};
     for (int i = 0; i < 7; ++i)
         gFSImageTable[i] = {kinds[i], fs[i]};
-    for (int p = 0; p < kGeneratedFSCount; ++p) {
-        generate(p, gGenerated[p]);
-        gFSImageTable[kGeneratedFSBase + p] = {7, gGenerated[p]};
-    }
+    // Only a few of the generated sources are ever compiled: each is built on first use.
+    for (int p = 0; p < kGeneratedFSCount; ++p)
+        gFSImageTable[kGeneratedFSBase + p] = {7, nullptr};
     return true;
 }
 
@@ -297,7 +296,15 @@ const char* get_VS_image(VS_id id) {
     return kindOfVS(id) >= 0 ? gVSImageTable[id].image : nullptr;
 }
 const char* get_FS_image(FS_id id) {
-    return kindOfFS(id) >= 0 ? gFSImageTable[id].image : nullptr;
+    if (kindOfFS(id) < 0)
+        return nullptr;
+    ShaderImage& entry = gFSImageTable[id];
+    if (!entry.image && id >= kGeneratedFSBase) {
+        char* text = gGenerated[id - kGeneratedFSBase];
+        generate(id - kGeneratedFSBase, text);
+        entry.image = text;
+    }
+    return entry.image;
 }
 
 int SHD_NOP_ID(VS_id vs, FS_id fs) {
