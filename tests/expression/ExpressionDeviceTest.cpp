@@ -250,6 +250,92 @@ TEST_F(ExpressionDeviceTest, AssignStateTakesOnlyPlayersOfThisImplementation) {
     device->Release();
 }
 
+// A player of another implementation: claims a playing timeline and a moved coordinate.
+class ForeignPlayer : public IExpressionPlayer {
+public:
+    int AddRef() override { return 1; }
+    int Release() override { return 1; }
+    int RefCount() const override { return 1; }
+    IExpressionPlayer* Clone() override { return nullptr; }
+    void AssignState(IExpressionPlayer*) override {}
+    void Show() override {}
+    void Hide() override {}
+    bool IsHidden() const override { return false; }
+    void SetSmoothing(bool) override {}
+    bool GetSmoothing() const override { return true; }
+    void SetMeshDivisionRatio(float) override {}
+    float GetMeshDivisionRatio() const override { return 1; }
+    void SetQueuing(bool) override {}
+    bool GetQueuing() const override { return true; }
+    void SetHairScale(float) override {}
+    float GetHairScale() const override { return 2; }
+    void SetPartsScale(float) override {}
+    float GetPartsScale() const override { return 2; }
+    void SetBustScale(float) override {}
+    float GetBustScale() const override { return 2; }
+    void SetCoord(float, float, float, float) override {}
+    void GetCoord(float& x, float& y) const override { x = y = 99; }
+    void SetScale(float, float, float) override {}
+    float GetScale() const override { return 2; }
+    void SetRot(float, float, float) override {}
+    float GetRot() const override { return 1; }
+    void SetColor(unsigned, float, float) override {}
+    unsigned GetColor() const override { return 0; }
+    unsigned CountVariables() const override { return 0; }
+    const char* GetVariableLabelAt(unsigned) const override { return ""; }
+    unsigned CountVariableFrameAt(unsigned) const override { return 0; }
+    const char* GetVariableFrameLabelAt(unsigned, unsigned) const override { return ""; }
+    float GetVariableFrameValueAt(unsigned, unsigned) const override { return 0; }
+    void SetVariable(const char*, float, float, float) override {}
+    float GetVariable(const char*) const override { return 0; }
+    void SetOuterForce(const char*, float, float, float, float) override {}
+    void GetOuterForce(const char*, float& x, float& y) const override { x = y = 0; }
+    void StartWind(float, float, float, float, float) override {}
+    void StopWind() override {}
+    unsigned CountMainTimelines() const override { return 1; }
+    const char* GetMainTimelineLabelAt(unsigned) const override { return "raku05"; }
+    unsigned CountDiffTimelines() const override { return 0; }
+    const char* GetDiffTimelineLabelAt(unsigned) const override { return ""; }
+    unsigned CountPlayingTimelines() const override { return 1; }
+    const char* GetPlayingTimelineLabelAt(unsigned) const override { return "raku05"; }
+    unsigned GetPlayingTimelineFlagsAt(unsigned) const override { return 1; }
+    bool IsLoopTimeline(const char*) const override { return true; }
+    float GetTimelineTotalFrameCount(const char*) const override { return 0; }
+    void PlayTimeline(const char*, unsigned) override {}
+    bool IsTimelinePlaying(const char*) const override { return true; }
+    void StopTimeline(const char*) override {}
+    void SetTimelineBlendRatio(const char*, float, float, float, bool) override {}
+    float GetTimelineBlendRatio(const char*) const override { return 1; }
+    void FadeInTimeline(const char*, float, float) override {}
+    void FadeOutTimeline(const char*, float, float) override {}
+    bool IsAnimating() const override { return true; }
+    void Skip() override {}
+    void Pass() override {}
+    void Progress(float) override {}
+    bool IsModified() const override { return true; }
+    void Render() override {}
+};
+
+TEST_F(ExpressionDeviceTest, AssignStateIgnoresAPlayerOfAnotherImplementation) {
+    IExpressionDevice* device = newDevice();
+    IExpressionPlayer* player = newPlayer(device);
+    player->SetCoord(12, 34, 0, 0);
+    player->SetHairScale(0.5f);
+    player->Progress(0);
+
+    ForeignPlayer foreign;
+    player->AssignState(&foreign);
+    player->Progress(1);
+    EXPECT_FALSE(player->IsTimelinePlaying(""));
+    float x = 0, y = 0;
+    player->GetCoord(x, y);
+    EXPECT_EQ(x, 12);
+    EXPECT_EQ(y, 34);
+    EXPECT_EQ(player->GetHairScale(), 0.5f);
+    player->Release();
+    device->Release();
+}
+
 TEST_F(ExpressionDeviceTest, ForwardsLabelsAndSettingsToTheExpressionPlayer) {
     IExpressionDevice* device = newDevice();
     device->SetMaskMode(IExpressionDevice::mask_mode_alpha);
