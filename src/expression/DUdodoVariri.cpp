@@ -36,6 +36,11 @@ DUdodoVariri::DUdodoVariri(DUdodoVariri* source)
 DUdodoVariri::~DUdodoVariri() {
     ClearPhysics();
     delete wind;
+    deleteBaseControls();
+    deleteMotionPlayers();
+}
+
+void DUdodoVariri::deleteBaseControls() {
     delete coordControl;
     delete scaleControl;
     delete colorControl;
@@ -43,7 +48,6 @@ DUdodoVariri::~DUdodoVariri() {
     delete bustForce;
     delete hairForce;
     delete partsForce;
-    deleteMotionPlayers();
 }
 
 void DUdodoVariri::deleteMotionPlayers() {
@@ -63,9 +67,6 @@ MMotionPlayer* DUdodoVariri::DuplicateMotion(MMotionPlayer* source) {
 
 void DUdodoVariri::Init() {
     PSBValue metadata = archive ? archive->root()["metadata"] : PSBValue();
-    PSBValue format;
-    if (metadata.findMember("format", &format))
-        (void)format["version"].asFloat(); // read, nothing depends on it
 
     inverseTotalScale = 1;
     modelScale = 1;
@@ -88,13 +89,7 @@ void DUdodoVariri::Init() {
     windStart = windGoal = windSpeed = windPowerMin = windPowerMax = 0;
 
     // Init runs once per object; a second run would only renew the base controls.
-    delete coordControl;
-    delete scaleControl;
-    delete colorControl;
-    delete rotControl;
-    delete bustForce;
-    delete hairForce;
-    delete partsForce;
+    deleteBaseControls();
     coordControl = new EPTransitionControl(2);
     scaleControl = new EPTransitionControl(1);
     colorControl = new EPTransitionControl(4);
@@ -232,14 +227,14 @@ Vec DUdodoVariri::PSBToVec(PSBValue v) {
 
 namespace {
 
-// The shape record of a named shape layer anywhere in the main player's family.
-const MMotionPlayer::ShapeParam* findShape(MMotionPlayer* player, const std::string& layer) {
-    unsigned id = 0;
-    if (!player->FindLayerId(layer, &id, true))
+// The shape record of a named shape layer anywhere in the main player's family. The ids are
+// looked up afresh each time: the family is rebuilt every frame and may change with it.
+const MMotionPlayer::ShapeParam* findShape(MMotionPlayer* player, const std::string& layer,
+                                           std::vector<unsigned>& ids) {
+    player->FindLayerIdList(layer, &ids, true);
+    if (ids.empty() || player->GetLayerType(ids[0]) != MMotionPlayer::layer_shape)
         return nullptr;
-    if (player->GetLayerType(id) != MMotionPlayer::layer_shape)
-        return nullptr;
-    return player->GetShapeParam(id);
+    return player->GetShapeParam(ids[0]);
 }
 
 float edgeSide(const float* a, const float* b, float x, float y) {
@@ -249,7 +244,7 @@ float edgeSide(const float* a, const float* b, float x, float y) {
 } // namespace
 
 bool DUdodoVariri::FetchPointShape(const std::string& layer, float* x, float* y) const {
-    const MMotionPlayer::ShapeParam* shape = findShape(mainMotion, layer);
+    const MMotionPlayer::ShapeParam* shape = findShape(mainMotion, layer, layerIds);
     if (!shape || shape->shape != 0)
         return false;
     MPointTemplate<float> c = mainMotion->Coord();
@@ -260,7 +255,7 @@ bool DUdodoVariri::FetchPointShape(const std::string& layer, float* x, float* y)
 }
 
 bool DUdodoVariri::Contains(const std::string& layer, float x, float y) const {
-    const MMotionPlayer::ShapeParam* shape = findShape(mainMotion, layer);
+    const MMotionPlayer::ShapeParam* shape = findShape(mainMotion, layer, layerIds);
     if (!shape)
         return false;
     const float* v = shape->values;

@@ -24,6 +24,7 @@
 #include <string>
 #include <string_view>
 #include <utility>
+#include <vector>
 
 class MMotionManager;
 class MMotionPlayer;
@@ -106,14 +107,16 @@ public:
         expression::EPBustControl* control = nullptr;
         bool firstStep = true;
         expression::EPBustControl::InternalParam initial;
-        motion::string baseLayer, var_lr, var_ud;
+        std::string baseLayer; // handed to the motion player's lookups as it is
+        motion::string var_lr, var_ud;
         float lastBase[2] = {0, 0};
     };
     struct Pend {
         expression::EPPendControl* control = nullptr;
         bool firstStep = true;
         expression::EPPendControl::InternalParam initial;
-        motion::string baseLayer, var_lr, var_lrm, var_ud;
+        std::string baseLayer; // handed to the motion player's lookups as it is
+        motion::string var_lr, var_lrm, var_ud;
         float lastBase[2] = {0, 0};
     };
     struct Eye {
@@ -370,6 +373,13 @@ protected:
     void sendRemainingKeys(Timeline& timeline, bool onlyInstant);
     void applyKey(Timeline& timeline, TimelineVariable& variable, unsigned key, float t);
     void deleteMotionPlayers();
+    void deleteBaseControls();
+    // Deletes the control of every record and empties the list.
+    template <class Records> static void deleteControls(Records& records) {
+        for (auto& record : records)
+            delete record.control;
+        records.clear();
+    }
     expression::EPTransitionControl* outerForce(std::string_view label) const;
 
     const PSBObject* archive;
@@ -415,6 +425,10 @@ protected:
     motion::vector<motion::string> mirrorPatterns;
     mutable LabelSet mirroredLabels;
     mutable LabelSet unmirroredLabels;
+
+    // Reused by the per-frame lookups into the motion players, so a frame allocates nothing.
+    mutable std::vector<unsigned> layerIds;
+    std::string motionLabel;
 
     LabelMap<Timeline> timelines;
     motion::vector<motion::string> playingTimelines;

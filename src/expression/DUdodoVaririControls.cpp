@@ -24,12 +24,6 @@ EPGraph::PresentParam readGraph(PSBValue entry) {
     return graph;
 }
 
-template <class Records> void deleteControls(Records& records) {
-    for (auto& record : records)
-        delete record.control;
-    records.clear();
-}
-
 } // namespace
 
 // ---- Eyes and eyebrows ----

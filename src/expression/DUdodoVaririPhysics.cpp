@@ -106,11 +106,16 @@ unsigned DUdodoVariri::InitPendControl(motion::vector<Pend>& pends, PSBValue lis
 
 namespace {
 
-// The base layer's point, or the last base when the layer is missing or not a point.
-template <class Record> void fetchBase(const DUdodoVariri& player, const Record& record, float base[2]) {
-    base[0] = record.lastBase[0];
-    base[1] = record.lastBase[1];
-    player.FetchPointShape(std::string(record.baseLayer.c_str()), &base[0], &base[1]);
+// Runs one physics record's sub-steps from its base layer's point (the last base when the layer
+// is missing or not a point) and slides the record's anchor on. False when no step ran.
+template <class Record, class Step>
+bool stepRecord(const DUdodoVariri& player, Record& record, float frames, Step step) {
+    float base[2] = {record.lastBase[0], record.lastBase[1]};
+    player.FetchPointShape(record.baseLayer, &base[0], &base[1]);
+    bool stepped = EPUtil::epSubSteps(record.firstStep, frames, base, record.lastBase, step);
+    record.lastBase[0] = base[0];
+    record.lastBase[1] = base[1];
+    return stepped;
 }
 
 } // namespace
@@ -120,18 +125,13 @@ void DUdodoVariri::ProgressBustControl(float frames) {
     bustForce->epGet(force);
     const float angle = mainMotion->AngleRad();
     for (Bust& bust : bustControls) {
-        float base[2];
-        fetchBase(*this, bust, base);
-        float out[2] = {0, 0};
         EPBustControl* control = bust.control;
-        bool stepped =
-            EPUtil::epSubSteps(bust.firstStep, frames, base, bust.lastBase, [&](float x, float y, float s) {
-                control->epProcess(x, y, out[0], out[1], force[0], force[1], s, bustScale, angle);
-            });
-        bust.lastBase[0] = base[0];
-        bust.lastBase[1] = base[1];
+        float out[2] = {0, 0};
+        auto step = [&](float x, float y, float s) {
+            control->epProcess(x, y, out[0], out[1], force[0], force[1], s, bustScale, angle);
+        };
         // No step ran: the variables keep what the last step wrote.
-        if (!stepped)
+        if (!stepRecord(*this, bust, frames, step))
             continue;
         EPUtil::epSnapZero(out, 2);
         SetVariableBuffer(bust.var_lr, out[0]);
@@ -153,19 +153,14 @@ void DUdodoVariri::ProgressPendControl(const EPTransitionControl* forceControl, 
     forceControl->epGet(force);
     const float angle = mainMotion->AngleRad();
     for (Pend& pend : pends) {
-        float base[2];
-        fetchBase(*this, pend, base);
         EPPendControl* control = pend.control;
         control->epUpdateWind(wind);
         // lrTip, lrMiddle, ud
         float out[3] = {0, 0, 0};
-        bool stepped =
-            EPUtil::epSubSteps(pend.firstStep, frames, base, pend.lastBase, [&](float x, float y, float s) {
-                control->epProcess(x, y, out[1], out[0], out[2], force[0], force[1], s, scale, angle);
-            });
-        pend.lastBase[0] = base[0];
-        pend.lastBase[1] = base[1];
-        if (!stepped)
+        auto step = [&](float x, float y, float s) {
+            control->epProcess(x, y, out[1], out[0], out[2], force[0], force[1], s, scale, angle);
+        };
+        if (!stepRecord(*this, pend, frames, step))
             continue;
         EPUtil::epSnapZero(out, 3);
         SetVariableBuffer(pend.var_lr, out[0]);
@@ -199,9 +194,7 @@ void DUdodoVariri::SkipPendControl(motion::vector<Pend>& pends) {
 }
 
 void DUdodoVariri::ClearBustControl() {
-    for (Bust& bust : bustControls)
-        delete bust.control;
-    bustControls.clear();
+    deleteControls(bustControls);
 }
 
 void DUdodoVariri::ClearHairControl() {
@@ -213,7 +206,5 @@ void DUdodoVariri::ClearPartsControl() {
 }
 
 void DUdodoVariri::ClearPendControl(motion::vector<Pend>& pends) {
-    for (Pend& pend : pends)
-        delete pend.control;
-    pends.clear();
+    deleteControls(pends);
 }

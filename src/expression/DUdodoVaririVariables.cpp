@@ -160,9 +160,7 @@ void DUdodoVariri::SkipTransitionControl() {
 }
 
 void DUdodoVariri::ClearTransitionControl() {
-    for (Transition& transition : transitions)
-        delete transition.control;
-    transitions.clear();
+    deleteControls(transitions);
 }
 
 // ---- Clamps ----
@@ -299,7 +297,8 @@ void DUdodoVariri::ReflectVariableValue() {
 }
 
 void DUdodoVariri::SetMotionValue(const std::string_view& label, float value) {
-    std::string name(label);
+    motionLabel.assign(label.data(), label.size());
+    const std::string& name = motionLabel;
     if (!stereovisionEnabled) {
         mainMotion->SetVariable(name, value, 0);
         return;
