@@ -210,7 +210,8 @@ void PSBObject::fail() {
 }
 
 void PSBObject::preparePurge() {
-    if (!valid_ || (allocType_ != PSB_ALLOC_COPY && allocType_ != PSB_ALLOC_INPLACE_OWNED))
+    // An archive opened from a stream holds only its tables: it has no stream data to split off.
+    if (!valid_ || readStream_ || (allocType_ != PSB_ALLOC_COPY && allocType_ != PSB_ALLOC_INPLACE_OWNED))
         return;
     unsigned char* whole = ownedImage_;
     ownedImage_ = nullptr;

@@ -155,6 +155,16 @@ TEST(PSBObject, OpenedFromAStreamKeepsOnlyTheTables) {
         for (unsigned i = 0; i < n; ++i)
             ASSERT_EQ(static_cast<unsigned char>((total + i) * 7), chunk[i]);
     EXPECT_EQ(300u, total);
+
+    // Only the tables are in memory: there is no whole image to turn into tables and streams.
+    archive.preparePurge();
+    EXPECT_EQ(PSB_ALLOC_INPLACE_OWNED, archive.allocType());
+    EXPECT_TRUE(archive.isPurged());
+    EXPECT_EQ(nullptr, archive.root()["pixels"].asStream());
+    std::unique_ptr<PSBReadStream> again(archive.root()["pixels"].buildStreamReader());
+    ASSERT_NE(nullptr, again);
+    EXPECT_EQ(1u, again->Read(chunk, 1));
+    expectTree(archive);
 }
 
 TEST(PSBObject, DecodeVerifiesAndUnfilters) {
