@@ -8,11 +8,13 @@
 
 namespace {
 
-// The zero-terminated string at p, or "" when no terminator lies before end.
-const char* terminated(const unsigned char* p, const unsigned char* end) {
-    if (!p || p >= end || !std::memchr(p, 0, static_cast<size_t>(end - p)))
+// The zero-terminated string at area + offset, or "" when it does not start and end in
+// [area, end). Offsets come from the file: they are added in size_t, never to the pointer.
+const char* stringAt(const unsigned char* area, unsigned offset, const unsigned char* end) {
+    if (!area || area >= end || offset >= static_cast<size_t>(end - area))
         return "";
-    return reinterpret_cast<const char*>(p);
+    const unsigned char* p = area + offset;
+    return std::memchr(p, 0, static_cast<size_t>(end - p)) ? reinterpret_cast<const char*>(p) : "";
 }
 
 // Element i of a run of elements of a width fixed at compile time.
@@ -119,7 +121,7 @@ bool PSBObject::findKey(const char* name, unsigned* id) const {
         unsigned lo = 0, hi = nameOffsets_.count;
         while (lo < hi) {
             unsigned mid = lo + (hi - lo) / 2;
-            int c = std::strcmp(name, terminated(keys_ + packedArrayGet(nameOffsets_, mid), imageEnd_));
+            int c = std::strcmp(name, stringAt(keys_, packedArrayGet(nameOffsets_, mid), imageEnd_));
             if (c == 0) {
                 *id = mid;
                 return true;
@@ -140,7 +142,7 @@ std::string PSBObject::getKey(unsigned id) const {
     if (version_ == 1) {
         if (id >= nameOffsets_.count)
             return std::string();
-        return terminated(keys_ + packedArrayGet(nameOffsets_, id), imageEnd_);
+        return stringAt(keys_, packedArrayGet(nameOffsets_, id), imageEnd_);
     }
     if (id >= trieLeaf_.count)
         return std::string();
@@ -150,10 +152,7 @@ std::string PSBObject::getKey(unsigned id) const {
 const char* PSBObject::getString(unsigned i) const {
     if (i >= stringOffsets_.count)
         return "";
-    size_t at = static_cast<size_t>(stringData_ - image_) + packedArrayGet(stringOffsets_, i);
-    if (at >= static_cast<size_t>(imageEnd_ - image_))
-        return "";
-    return terminated(image_ + at, imageEnd_);
+    return stringAt(stringData_, packedArrayGet(stringOffsets_, i), imageEnd_);
 }
 
 unsigned PSBObject::streamCount() const {
