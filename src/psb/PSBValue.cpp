@@ -123,8 +123,8 @@ bool PSBValue::asBool() const {
     return false;
 }
 
-long long PSBValue::asLongInt() const {
-    unsigned t = tag();
+// The integer reading of a value with tag t (already checked); reals saturate.
+long long PSBValue::integerOf(unsigned t) const {
     if (t == 2)
         return 1;
     if (t >= 5 && t <= 12)
@@ -136,6 +136,10 @@ long long PSBValue::asLongInt() const {
     return 0;
 }
 
+long long PSBValue::asLongInt() const {
+    return integerOf(tag());
+}
+
 int PSBValue::asInt() const {
     unsigned t = tag();
     if (t == 30)
@@ -143,7 +147,7 @@ int PSBValue::asInt() const {
     if (t == 31)
         return saturate<int>(readDouble(data_ + 1));
     // Longs keep their low 32 bits.
-    return static_cast<int>(static_cast<uint32_t>(static_cast<unsigned long long>(asLongInt())));
+    return static_cast<int>(static_cast<uint32_t>(static_cast<unsigned long long>(integerOf(t))));
 }
 
 double PSBValue::asDouble() const {
@@ -152,7 +156,7 @@ double PSBValue::asDouble() const {
         return readFloat(data_ + 1);
     if (t == 31)
         return readDouble(data_ + 1);
-    return static_cast<double>(asLongInt());
+    return static_cast<double>(integerOf(t));
 }
 
 float PSBValue::asFloat() const {
@@ -161,7 +165,7 @@ float PSBValue::asFloat() const {
         return readFloat(data_ + 1);
     if (t == 31)
         return static_cast<float>(readDouble(data_ + 1));
-    return static_cast<float>(asLongInt());
+    return static_cast<float>(integerOf(t));
 }
 
 unsigned PSBValue::size() const {

@@ -74,6 +74,7 @@ public:
 
 private:
     inline unsigned tag() const;
+    long long integerOf(unsigned tag) const;
     unsigned streamIndex() const;
 
     const PSBObject* archive_ = nullptr;
