@@ -3,7 +3,7 @@
 #include <EGL/eglext.h>
 #include <GLES2/gl2.h>
 
-#include <cstring>
+#include <cstdio>
 
 namespace gl {
 namespace {
@@ -20,8 +20,11 @@ EGLDisplay openSurfacelessDisplay() {
 }
 
 void setError(std::string* error, const char* what) {
-    if (error)
-        *error = std::string(what) + " (EGL error 0x" + std::to_string(eglGetError()) + ")";
+    if (!error)
+        return;
+    char code[16];
+    std::snprintf(code, sizeof code, "0x%x", static_cast<unsigned>(eglGetError()));
+    *error = std::string(what) + " (EGL error " + code + ")";
 }
 
 } // namespace
@@ -61,7 +64,9 @@ std::unique_ptr<HeadlessContext> HeadlessContext::create(int width, int height, 
 HeadlessContext::~HeadlessContext() {
     if (display_ == EGL_NO_DISPLAY)
         return;
-    eglMakeCurrent(display_, EGL_NO_SURFACE, EGL_NO_SURFACE, EGL_NO_CONTEXT);
+    // Release the thread's context only when it is ours: after a failed create it is the caller's.
+    if (context_ != EGL_NO_CONTEXT && eglGetCurrentContext() == context_)
+        eglMakeCurrent(display_, EGL_NO_SURFACE, EGL_NO_SURFACE, EGL_NO_CONTEXT);
     if (surface_ != EGL_NO_SURFACE)
         eglDestroySurface(display_, surface_);
     if (context_ != EGL_NO_CONTEXT)

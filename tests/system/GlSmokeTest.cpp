@@ -32,6 +32,13 @@ TEST_F(GlSmoke, ScreenshotSurvivesAPngRoundTrip) {
     std::remove(path.c_str());
 }
 
+TEST_F(GlSmoke, AFailedCreateNamesTheEglErrorAndLeavesTheCurrentContextAlone) {
+    std::string error;
+    EXPECT_EQ(nullptr, gl::HeadlessContext::create(-1, -1, &error));
+    EXPECT_NE(std::string::npos, error.find("(EGL error 0x300c)")) << error; // EGL_BAD_PARAMETER
+    EXPECT_EQ(context_->context(), eglGetCurrentContext());
+}
+
 TEST(Png, BytesThatAreNotAPngGiveAnEmptyImage) {
     const uint8_t junk[] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n', 0, 0, 0};
     EXPECT_TRUE(gl::decodePng(junk, sizeof junk).empty());
