@@ -4,6 +4,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <ctime>
+#include <deque>
 #include <optional>
 
 namespace sys {
@@ -21,8 +22,12 @@ Overrides& overrides() {
     return o;
 }
 
+// The game logs for as long as it runs and nothing but tests reads the buffer: it keeps
+// the newest lines only.
+const size_t kKeptLogLines = 4096;
+
 struct LogState {
-    std::vector<LogLine> lines;
+    std::deque<LogLine> lines;
     bool echo = true;
 };
 
@@ -88,12 +93,14 @@ uint32_t timeSeed() {
 
 void logWrite(int priority, const char* tag, const char* text) {
     LogState& s = logState();
+    if (s.lines.size() == kKeptLogLines)
+        s.lines.pop_front();
     s.lines.push_back({priority, tag ? tag : "", text ? text : ""});
     if (s.echo)
         std::fprintf(stderr, "%s: %s\n", tag ? tag : "", text ? text : "");
 }
 
-std::vector<LogLine> logLines() { return logState().lines; }
+std::vector<LogLine> logLines() { return {logState().lines.begin(), logState().lines.end()}; }
 
 void clearLog() { logState().lines.clear(); }
 

@@ -42,7 +42,7 @@ struct LogLine {
     std::string text;
 };
 
-// Writes one line to stderr and to the in-memory buffer tests read.
+// Writes one line to stderr and to the in-memory buffer tests read (the newest 4096 lines).
 void logWrite(int priority, const char* tag, const char* text);
 std::vector<LogLine> logLines();
 void clearLog();

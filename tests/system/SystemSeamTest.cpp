@@ -47,4 +47,17 @@ TEST(SystemSeam, LogLinesReachTheBuffer) {
     EXPECT_TRUE(sys::logLines().empty());
 }
 
+TEST(SystemSeam, LogBufferKeepsOnlyTheNewestLines) {
+    sys::test::Scope scope;
+    sys::clearLog();
+    sys::setLogEcho(false);
+    for (int i = 0; i < 5000; ++i)
+        sys::logWrite(sys::LogInfo, "t", std::to_string(i).c_str());
+    auto lines = sys::logLines();
+    ASSERT_EQ(lines.size(), 4096u);
+    EXPECT_EQ(lines.front().text, "904");
+    EXPECT_EQ(lines.back().text, "4999");
+    sys::clearLog();
+}
+
 } // namespace
