@@ -52,7 +52,7 @@ void setLogEcho(bool echo);
 namespace test {
 void fixClock(int64_t seconds);
 void advanceClock(int64_t seconds);
-void fixUtcOffset(int seconds); // local time = UTC + offset while the clock is fixed
+void fixUtcOffset(int seconds); // local time = UTC + offset, in place of the machine's zone
 void fixLanguage(bool japanese);
 void fixSeed(uint32_t seed);
 // Back to the real clock, language and seeds.
