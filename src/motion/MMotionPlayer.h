@@ -11,6 +11,7 @@
 #include "motion/MMotionManager.h"
 #include "motion/MTemplates.h"
 #include "motion/MotionAllocator.h"
+#include "motion/MotionBlockPool.h"
 #include "psb/PSBValue.h"
 
 #include <cstdint>
@@ -237,6 +238,8 @@ public:
         float screenRect[4] = {0, 0, 0, 0};
         float cullRect[4] = {0, 0, 0, 0};
         float emitTimer = 0;
+        // Memory of ended particles, reused by the next ones (see StepFrameParticleLayer).
+        motion::BlockPool pool;
     };
 
     // Mesh record of a layer whose "meshTransform" is not 0.
@@ -440,7 +443,7 @@ public:
     virtual ~MMotionPlayer();
 
     static void* operator new(size_t size) { return motion::allocateBytes(size); }
-    static void operator delete(void* p) noexcept { MotionFree(p); }
+    static void operator delete(void* p, size_t size) noexcept { motion::freeBytes(p, size); }
 
     virtual void OnAction(const char* label, const char* action);
     virtual void OnSync();

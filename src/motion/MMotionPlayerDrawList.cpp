@@ -108,9 +108,11 @@ void MMotionPlayer::drawLayer(LayerInfo& layer, unsigned weight,
     const unsigned inherited = (layer.inheritFlags & 0x200) ? weight : kNeutral;
     if (layer.type == layer_particle) {
         // Particles publish even when their emitter is hidden.
-        if (auto* particles = layer.particlePlayers())
+        if (auto* particles = layer.particlePlayers()) {
+            motion::BlockPool::Scope scope(&layer.extAs<ParticleParam>()->pool);
             for (MMotionPlayer* q : *particles)
                 q->DrawLayerFrameInfoIn(inherited, list);
+        }
         return;
     }
     if (!layer.frameParam.visible)

@@ -24,6 +24,9 @@ void MMotionPlayer::StepFrameParticleLayer() {
         auto* x = layer.extAs<ParticleParam>();
         if (!x)
             continue;
+        // Particles are made, stepped and ended with the layer's pool open: a new particle
+        // takes the memory an ended one gave back instead of asking the hook again.
+        motion::BlockPool::Scope scope(&x->pool);
         const FrameInfo& c = layer.current();
         const LayerParam& fp = layer.frameParam;
         motion::vector<MMotionPlayer*>& particles = x->particles;

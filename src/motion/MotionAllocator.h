@@ -23,8 +23,11 @@ void SetMotionAllocator(MotionAllocator* allocator);
 
 namespace motion {
 
-// Throws std::bad_alloc when the hook fails, so a container never holds a null buffer.
+// Throws std::bad_alloc when the hook fails, so a container never holds a null buffer. Inside
+// an open block pool scope (motion/MotionBlockPool.h) a kept block of the size comes first.
 void* allocateBytes(size_t size);
+// Releases a block of `size` bytes from allocateBytes: to the open block pool, else MotionFree.
+void freeBytes(void* p, size_t size) noexcept;
 
 template <class T> struct allocator {
     using value_type = T;
@@ -37,7 +40,7 @@ template <class T> struct allocator {
             throw std::bad_alloc();
         return static_cast<T*>(allocateBytes(n * sizeof(T)));
     }
-    void deallocate(T* p, size_t) noexcept { MotionFree(p); }
+    void deallocate(T* p, size_t n) noexcept { freeBytes(p, n * sizeof(T)); }
 
     template <class U> bool operator==(const allocator<U>&) const noexcept { return true; }
     template <class U> bool operator!=(const allocator<U>&) const noexcept { return false; }
@@ -54,7 +57,7 @@ template <class K, class Less = std::less<K>> using set = std::set<K, Less, allo
 // Base of the runtime's heap objects: `new` and `delete` go through the hook.
 struct Allocated {
     static void* operator new(size_t size) { return allocateBytes(size); }
-    static void operator delete(void* p) noexcept { MotionFree(p); }
+    static void operator delete(void* p, size_t size) noexcept { freeBytes(p, size); }
 };
 
 } // namespace motion

@@ -1,3 +1,4 @@
+#include "CountingAllocator.h"
 #include "MotionTestSupport.h"
 
 #include <gtest/gtest.h>
@@ -71,6 +72,40 @@ TEST_F(ParticleFixture, ContinuousEmissionFollowsTheRate) {
     }
     EXPECT_TRUE(particles()[0]->IsPlaying());
     EXPECT_EQ(particles()[0]->parent, player.get());
+}
+
+TEST_F(ParticleFixture, NewParticlesTakeTheMemoryOfEndedOnesAndTeardownReturnsAll) {
+    using testsupport::CountingAllocator;
+    Emitter e; // one 60-frame particle every 2 frames
+    ModelBuilder b = base;
+    b.motion("hero", "m", Motion().lastTime(120).loopTime(0).layer(e.layer()));
+    archive = open(b);
+    CountingAllocator counting;
+    {
+        FakeManager m;
+        m.RegisterArchive(archive.get());
+        MMotionPlayer* p = new MMotionPlayer(&m, "hero");
+        p->Play("m", 0);
+        p->Show();
+        auto& live = *p->layers[1].particlePlayers();
+        for (int i = 0; i < 70; ++i) {
+            p->CalcLayerFrameInfo(1);
+            p->DrawLayerFrameInfo();
+        }
+        ASSERT_EQ(live.size(), 30u);
+        CountingAllocator::resetCounts();
+        for (int i = 0; i < 20; ++i) {
+            p->CalcLayerFrameInfo(1);
+            p->DrawLayerFrameInfo();
+        }
+        // Ten ended and ten were made meanwhile (the new ones may sit where ended ones were).
+        EXPECT_EQ(live.size(), 30u);
+        EXPECT_LT(live.back()->tickCount, 2);
+        EXPECT_EQ(CountingAllocator::allocations(), 0);
+        delete p;
+        m.UnregisterArchive(archive.get());
+    }
+    EXPECT_EQ(CountingAllocator::live(), 0);
 }
 
 TEST_F(ParticleFixture, BurstsOnEveryFrameChange) {
