@@ -28,9 +28,6 @@ class Node : public Ref {
 public:
     static const int INVALID_TAG = -1;
 
-    // Flags passed down a visit.
-    enum : uint32_t { FLAGS_TRANSFORM_DIRTY = 1u, FLAGS_CONTENT_SIZE_DIRTY = 2u };
-
     static Node* create();
     virtual bool init();
     ~Node() override;

@@ -9,7 +9,7 @@ namespace engine {
 
 class RenderCommand {
 public:
-    enum class Type { CUSTOM, QUAD, TRIANGLES, GROUP };
+    enum class Type { CUSTOM, QUAD };
 
     virtual ~RenderCommand() = default;
     Type getType() const { return type_; }
