@@ -119,12 +119,9 @@ void Node::insertChild(Node* child, int z) {
         child->onEnter();
         child->onEnterTransitionDidFinish();
     }
-    if (cascadeColorEnabled_) {
-        child->updateCascadeColor();
-    }
-    if (cascadeOpacityEnabled_) {
-        child->updateCascadeOpacity();
-    }
+    // Its displayed values may still carry a former parent's cascade.
+    child->updateCascadeColor();
+    child->updateCascadeOpacity();
 }
 
 Node* Node::getChildByTag(int tag) const {

@@ -140,9 +140,11 @@ void Node::updateCascadeOpacity() {
 void Node::updateDisplayedOpacity(uint8_t parentOpacity) {
     displayedOpacity_ = static_cast<uint8_t>(realOpacity_ * parentOpacity / 255);
     updateColor();
-    const uint8_t passed = cascadeOpacityEnabled_ ? displayedOpacity_ : 255;
-    for (Node* child : children_) {
-        child->updateDisplayedOpacity(passed);
+    // Children of a node that does not cascade show their own values already.
+    if (cascadeOpacityEnabled_) {
+        for (Node* child : children_) {
+            child->updateDisplayedOpacity(displayedOpacity_);
+        }
     }
 }
 
@@ -164,9 +166,10 @@ void Node::updateDisplayedColor(const Color3B& parentColor) {
     displayedColor_.g = static_cast<uint8_t>(realColor_.g * parentColor.g / 255);
     displayedColor_.b = static_cast<uint8_t>(realColor_.b * parentColor.b / 255);
     updateColor();
-    const Color3B passed = cascadeColorEnabled_ ? displayedColor_ : Color3B::WHITE;
-    for (Node* child : children_) {
-        child->updateDisplayedColor(passed);
+    if (cascadeColorEnabled_) {
+        for (Node* child : children_) {
+            child->updateDisplayedColor(displayedColor_);
+        }
     }
 }
 
@@ -175,7 +178,9 @@ void Node::setCascadeOpacityEnabled(bool enabled) {
         return;
     }
     cascadeOpacityEnabled_ = enabled;
-    updateCascadeOpacity();
+    for (Node* child : children_) {
+        child->updateDisplayedOpacity(enabled ? displayedOpacity_ : 255);
+    }
 }
 
 void Node::setCascadeColorEnabled(bool enabled) {
@@ -183,7 +188,9 @@ void Node::setCascadeColorEnabled(bool enabled) {
         return;
     }
     cascadeColorEnabled_ = enabled;
-    updateCascadeColor();
+    for (Node* child : children_) {
+        child->updateDisplayedColor(enabled ? displayedColor_ : Color3B::WHITE);
+    }
 }
 
 } // namespace engine

@@ -216,6 +216,16 @@ TEST_F(NodeTest, OpacityAndColourCascade) {
     Node* late = Node::create();
     top->addChild(late);
     EXPECT_EQ(late->getDisplayedOpacity(), 128);
+
+    // Moved under a parent that does not cascade, it shows its own values again.
+    top->setCascadeColorEnabled(true);
+    late->retain();
+    late->removeFromParentAndCleanup(false);
+    Node* plain = Node::create();
+    plain->addChild(late);
+    late->release();
+    EXPECT_EQ(late->getDisplayedOpacity(), 255);
+    EXPECT_EQ(late->getDisplayedColor(), Color3B::WHITE);
 }
 
 TEST_F(NodeTest, TagsLookupsAndRemoval) {
