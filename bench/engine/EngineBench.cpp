@@ -1,12 +1,18 @@
 // 2,000 sprites from one sheet: the CPU time of a frame's visit and batching, and the draw calls
-// a frame takes.
+// a frame takes; and the scheduler's share of a frame with 2,000 nodes that each run an action,
+// a per-frame update and an interval timer.
 
+#include "engine/ActionInterval.h"
 #include "engine/AutoreleasePool.h"
 #include "engine/Director.h"
 #include "engine/GLRenderer.h"
 #include "engine/GLViewImpl.h"
+#include "engine/MoveBy.h"
 #include "engine/QuadCommand.h"
+#include "engine/Repeat.h"
 #include "engine/Scene.h"
+#include "engine/Scheduler.h"
+#include "engine/Sequence.h"
 #include "engine/Sprite.h"
 #include "engine/SpriteFrameCache.h"
 #include "engine/Texture2D.h"
@@ -156,6 +162,51 @@ void BM_FrameFinished(benchmark::State& state) {
     state.counters["draw_calls"] = w.renderer->getDrawCalls();
 }
 BENCHMARK(BM_FrameFinished)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// A node with a per-frame update and a timer of its own.
+class Busy : public Node {
+public:
+    static Busy* create() { return autoreleased(new Busy()); }
+    void update(float dt) override { elapsed_ += dt; }
+    void tick(float) { ++ticks_; }
+
+private:
+    double elapsed_ = 0.0;
+    int ticks_ = 0;
+};
+
+// The scheduler's work for one frame: per-frame updates, interval timers and actions stepped.
+// The busy scene is made once and stays the running scene (a benchmark function runs many times).
+Scene* busyScene() {
+    static Scene* scene = [] {
+        Scene* s = Scene::create();
+        for (int i = 0; i < kSprites; ++i) {
+            Busy* node = Busy::create();
+            s->addChild(node);
+            node->scheduleUpdate();
+            node->schedule(schedule_selector(Busy::tick), 0.1f);
+            node->runAction(RepeatForever::create(Sequence::create(
+                MoveBy::create(0.5f, Vec2(10, 0)), MoveBy::create(0.5f, Vec2(-10, 0)), nullptr)));
+        }
+        Director::getInstance()->runWithScene(s);
+        return s;
+    }();
+    return scene;
+}
+
+void BM_SchedulerFrame(benchmark::State& state) {
+    Scene* scene = busyScene();
+    Scheduler* scheduler = Director::getInstance()->getScheduler();
+    if (!scene->isRunning()) {
+        state.SkipWithError("the busy scene is not running");
+        return;
+    }
+    for (auto _ : state) {
+        scheduler->beginFrame();
+        scheduler->update(1.0f / 60.0f);
+    }
+}
+BENCHMARK(BM_SchedulerFrame)->Unit(benchmark::kMillisecond);
 
 } // namespace
 
