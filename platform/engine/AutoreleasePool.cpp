@@ -16,11 +16,12 @@ void AutoreleasePool::addObject(Ref* object) {
 }
 
 void AutoreleasePool::clear() {
-    std::vector<Ref*> releasing;
-    releasing.swap(objects_);
-    for (Ref* object : releasing) {
+    // The two buffers trade places and keep their capacity, so a drain allocates nothing.
+    releasing_.swap(objects_);
+    for (Ref* object : releasing_) {
         object->release();
     }
+    releasing_.clear();
 }
 
 void AutoreleasePool::clearAll() {

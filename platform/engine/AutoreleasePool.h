@@ -23,6 +23,7 @@ public:
 
 private:
     std::vector<Ref*> objects_;
+    std::vector<Ref*> releasing_;
 };
 
 } // namespace engine

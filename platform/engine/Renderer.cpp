@@ -14,15 +14,21 @@ void Renderer::addCommand(RenderCommand* command) {
 }
 
 void Renderer::render() {
-    std::vector<RenderCommand*> running;
-    running.swap(queue_);
-    std::stable_sort(running.begin(), running.end(), [](const RenderCommand* a, const RenderCommand* b) {
+    // Commands queued while the queue runs wait for the next render. The two buffers trade
+    // places every frame and keep their capacity.
+    running_.swap(queue_);
+    const auto byGlobalOrder = [](const RenderCommand* a, const RenderCommand* b) {
         return a->getGlobalOrder() < b->getGlobalOrder();
-    });
-    for (RenderCommand* command : running) {
+    };
+    // Usually every command has the same global order; stable_sort would still allocate.
+    if (!std::is_sorted(running_.begin(), running_.end(), byGlobalOrder)) {
+        std::stable_sort(running_.begin(), running_.end(), byGlobalOrder);
+    }
+    for (RenderCommand* command : running_) {
         execute(command);
     }
-    lastRendered_ = running.size();
+    lastRendered_ = running_.size();
+    running_.clear();
 }
 
 void Renderer::clear() {

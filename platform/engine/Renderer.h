@@ -31,6 +31,7 @@ protected:
 
 private:
     std::vector<RenderCommand*> queue_;
+    std::vector<RenderCommand*> running_;
     size_t lastRendered_ = 0;
 };
 
