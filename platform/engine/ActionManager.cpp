@@ -139,19 +139,20 @@ bool ActionManager::isTargetPaused(const Node* target) const {
 }
 
 void ActionManager::update(float dt) {
+    // Stepped from copies, so actions may add, stop or remove actions and targets as they run.
     const uint64_t frame = frameSource_->getFrame();
-    const auto elements = elements_;
-    for (const auto& element : elements) {
+    elementsInStep_.assign(elements_.begin(), elements_.end());
+    for (const auto& element : elementsInStep_) {
         if (element->removed || isTargetPaused(element->target)) {
             continue;
         }
         Node* target = element->target;
         target->retain();
-        const std::vector<Action*> actions = element->actions;
-        for (Action* action : actions) {
+        actionsInStep_.assign(element->actions.begin(), element->actions.end());
+        for (Action* action : actionsInStep_) {
             action->retain();
         }
-        for (Action* action : actions) {
+        for (Action* action : actionsInStep_) {
             if (element->removed || isTargetPaused(target)) {
                 break;
             }
@@ -163,11 +164,13 @@ void ActionManager::update(float dt) {
                 detach(element, action);
             }
         }
-        for (Action* action : actions) {
+        for (Action* action : actionsInStep_) {
             action->release();
         }
         target->release();
     }
+    elementsInStep_.clear();
+    actionsInStep_.clear();
 }
 
 } // namespace engine

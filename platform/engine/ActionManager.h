@@ -6,7 +6,7 @@
 
 #include <cstddef>
 #include <memory>
-#include <set>
+#include <unordered_set>
 #include <vector>
 
 namespace engine {
@@ -48,7 +48,10 @@ private:
 
     const Scheduler* frameSource_;
     std::vector<std::shared_ptr<Element>> elements_;
-    std::set<const Node*> pausedTargets_;
+    std::unordered_set<const Node*> pausedTargets_;
+    // What update() steps (kept to reuse their capacity).
+    std::vector<std::shared_ptr<Element>> elementsInStep_;
+    std::vector<Action*> actionsInStep_;
 };
 
 } // namespace engine

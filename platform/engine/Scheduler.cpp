@@ -175,31 +175,24 @@ bool Scheduler::isTargetPaused(const Ref* target) const {
     return pausedTargets_.count(target) != 0;
 }
 
-void Scheduler::fire(Timer& timer) {
-    // The target may drop its last reference from inside its own callback.
-    Ref* target = timer.target;
-    const float elapsed = static_cast<float>(timer.elapsed);
-    ccSchedulerFunc callback = timer.callback;
-    target->retain();
-    callback(elapsed);
-    target->release();
-}
-
 void Scheduler::update(float dt) {
-    const auto updates = updates_;
-    for (const auto& entry : updates) {
+    // Entries are stepped from a copy, so callbacks may add or remove entries; the shared
+    // pointers keep a removed entry (and its callback) alive until the end of the frame, and a
+    // target dropping its last reference from inside its own callback is held by `retain`.
+    updatesInFrame_.assign(updates_.begin(), updates_.end());
+    for (const auto& entry : updatesInFrame_) {
         if (entry->removed || entry->firstFrame > frame_ || isTargetPaused(entry->target)) {
             continue;
         }
         Ref* target = entry->target;
-        ccSchedulerFunc callback = entry->callback;
         target->retain();
-        callback(dt);
+        entry->callback(dt);
         target->release();
     }
+    updatesInFrame_.clear();
 
-    const auto timers = timers_;
-    for (const auto& timer : timers) {
+    timersInFrame_.assign(timers_.begin(), timers_.end());
+    for (const auto& timer : timersInFrame_) {
         if (timer->removed || timer->firstFrame > frame_ || isTargetPaused(timer->target)) {
             continue;
         }
@@ -211,12 +204,16 @@ void Scheduler::update(float dt) {
         timer->useDelay = false;
         ++timer->executed;
         const bool last = timer->repeat != REPEAT_FOREVER && timer->executed > timer->repeat;
-        fire(*timer);
+        Ref* target = timer->target;
+        target->retain();
+        timer->callback(static_cast<float>(timer->elapsed));
+        target->release();
         timer->elapsed = 0.0;
         if (last && !timer->removed) {
             removeTimer(timer);
         }
     }
+    timersInFrame_.clear();
 }
 
 void Scheduler::performFunctionInMainThread(std::function<void()> function) {

@@ -13,8 +13,8 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
-#include <set>
 #include <string>
+#include <unordered_set>
 #include <vector>
 
 namespace engine {
@@ -103,11 +103,13 @@ private:
 
     void addTimer(std::shared_ptr<Timer> timer, bool paused);
     void removeTimer(const std::shared_ptr<Timer>& timer);
-    void fire(Timer& timer);
 
     std::vector<std::shared_ptr<Timer>> timers_;
     std::vector<std::shared_ptr<PerFrame>> updates_;
-    std::set<const Ref*> pausedTargets_;
+    // What update() steps this frame (kept to reuse their capacity).
+    std::vector<std::shared_ptr<Timer>> timersInFrame_;
+    std::vector<std::shared_ptr<PerFrame>> updatesInFrame_;
+    std::unordered_set<const Ref*> pausedTargets_;
     std::vector<std::function<void()>> pending_;
     uint64_t frame_ = 0;
 };
