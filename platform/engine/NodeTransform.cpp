@@ -63,16 +63,26 @@ void Node::setVisible(bool visible) {
 }
 
 Mat4 Node::getNodeToParentTransform() const {
-    // Move the anchor to the origin, scale, rotate (clockwise), then place the anchor at the
-    // position (or the origin there, when the anchor is ignored for positioning).
+    // translation(place) * rotation * scaling * translation(-anchor), written out: move the
+    // anchor to the origin, scale, rotate (clockwise), then place the anchor at the position
+    // (or the origin there, when the anchor is ignored for positioning).
     const Vec2 anchor = getAnchorPointInPoints();
     Vec2 place = position_;
     if (ignoreAnchorPointForPosition_) {
         place += anchor;
     }
     const float radians = -rotation_ * static_cast<float>(M_PI) / 180.0f;
-    return Mat4::translation(place.x, place.y) * Mat4::rotationZ(radians) * Mat4::scaling(scaleX_, scaleY_) *
-           Mat4::translation(-anchor.x, -anchor.y);
+    // Most nodes are not turned: skip the calls (sin of a zero is that zero, sign and all).
+    const float cosine = radians == 0.0f ? 1.0f : std::cos(radians);
+    const float sine = radians == 0.0f ? radians : std::sin(radians);
+    Mat4 t;
+    t.m[0] = cosine * scaleX_;
+    t.m[1] = sine * scaleX_;
+    t.m[4] = -sine * scaleY_;
+    t.m[5] = cosine * scaleY_;
+    t.m[12] = t.m[0] * -anchor.x + t.m[4] * -anchor.y + place.x;
+    t.m[13] = t.m[1] * -anchor.x + t.m[5] * -anchor.y + place.y;
+    return t;
 }
 
 Mat4 Node::getNodeToWorldTransform() const {
