@@ -58,6 +58,9 @@ function(vantrel_test area)
     endif()
     add_executable(${area}_tests ${sources})
     target_link_libraries(${area}_tests PRIVATE ${ARG_DEPS} GTest::gmock GTest::gtest_main)
+    if(TARGET support_sanitizer)
+        target_sources(${area}_tests PRIVATE $<TARGET_OBJECTS:support_sanitizer>)
+    endif()
     vantrel_warnings(${area}_tests)
     gtest_discover_tests(${area}_tests
         PROPERTIES LABELS ${area}
