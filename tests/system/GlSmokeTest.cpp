@@ -2,6 +2,9 @@
 #include "gl/Smoke.h"
 
 #include <cstdio>
+#include <string>
+
+#include <unistd.h>
 
 namespace {
 
@@ -23,7 +26,8 @@ TEST_F(GlSmoke, ScreenshotSurvivesAPngRoundTrip) {
     // First row of the image is the top of the screen: near its left end is inside the triangle.
     EXPECT_EQ(shot.pixel(0, 4)[1], 0xFF);
     EXPECT_EQ(shot.pixel(width_ - 1, 4)[1], 0x00);
-    std::string path = ::testing::TempDir() + "smoke_roundtrip.png";
+    // The temporary folder is shared with every other test run on the machine.
+    std::string path = ::testing::TempDir() + "smoke_roundtrip_" + std::to_string(::getpid()) + ".png";
     ASSERT_TRUE(gl::writePng(path, shot));
     gl::Image back = gl::readPng(path);
     EXPECT_EQ(back.width, shot.width);
