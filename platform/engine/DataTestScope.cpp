@@ -27,7 +27,11 @@ void resetServices() {
 
 DataTestScope::DataTestScope() {
     std::error_code ec;
-    std::string base = std::filesystem::temp_directory_path(ec).string();
+    // In the normal form FileUtils gives paths back in ("/tmp/" or "/tmp/." would not compare).
+    std::string base = std::filesystem::temp_directory_path(ec).lexically_normal().string();
+    while (base.size() > 1 && base.back() == '/') {
+        base.pop_back();
+    }
     if (base.empty()) {
         base = "/tmp";
     }
