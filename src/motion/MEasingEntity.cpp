@@ -4,17 +4,6 @@
 
 MEasingEntityMap gEasingEntityMap;
 
-namespace {
-
-float evalBetween(const MEasingEntity::SplineUnit& p, const MEasingEntity::SplineUnit& q, float x) {
-    float h = q.x - p.x;
-    float a = (x - p.x) / h;
-    float b = 1.0f - a;
-    return b * p.y + a * q.y + h * h * ((b * b * b - b) * p.p + (a * a * a - a) * q.p) / 6.0f;
-}
-
-} // namespace
-
 bool MEasingEntity::ReadSpline(const PSBValue& object, Spline* out) {
     PSBValue xs = object["x"], ys = object["y"], ps = object["p"];
     unsigned n = xs.size();
@@ -30,25 +19,6 @@ bool MEasingEntity::ReadSpline(const PSBValue& object, Spline* out) {
         out->push_back(unit);
     }
     return true;
-}
-
-float MEasingEntity::EvalSpline(const Spline& knots, float x, unsigned& point) {
-    unsigned last = static_cast<unsigned>(knots.size()) - 2;
-    if (point > last)
-        point = last;
-    while (point < last && x > knots[point + 1].x)
-        ++point;
-    while (point > 0 && x < knots[point].x)
-        --point;
-    return evalBetween(knots[point], knots[point + 1], x);
-}
-
-float MEasingEntity::EvalSplineClamped(const Spline& knots, float x, unsigned& point) {
-    if (!(x > knots.front().x))
-        return knots.front().y;
-    if (x > knots.back().x)
-        return knots.back().y;
-    return EvalSpline(knots, x, point);
 }
 
 MEasingEntity::MEasingEntity(const PSBValue& curve) : key(curve) {
@@ -105,23 +75,6 @@ void MEasingEntity::Release(MEasingEntity* entity, MEasingEntityMap* map) {
     delete entity;
 }
 
-float MEasingEntity::Projection(float x, unsigned& segment, unsigned& point) const {
-    unsigned last = static_cast<unsigned>(segments.size()) - 1;
-    if (segment > last) {
-        segment = last;
-        point = 0;
-    }
-    while (segment < last && x > segments[segment].back().x) {
-        ++segment;
-        point = 0;
-    }
-    while (segment > 0 && x < segments[segment].front().x) {
-        --segment;
-        point = static_cast<unsigned>(segments[segment].size()) - 2;
-    }
-    return EvalSplineClamped(segments[segment], x, point);
-}
-
 MMotionPlayer::EasingRef::EasingRef(const PSBValue& index, MEasingEntityMap* m)
     : map(m ? m : &gEasingEntityMap) {
     entity = MEasingEntity::Require(index, map);
@@ -150,8 +103,4 @@ void MMotionPlayer::EasingRef::clear() {
     entity = nullptr;
     map = nullptr;
     segment = point = 0;
-}
-
-float MMotionPlayer::EasingRef::projection(float x) const {
-    return entity ? entity->Projection(x, segment, point) : x;
 }

@@ -39,4 +39,52 @@ struct MEasingEntity : motion::Allocated {
     static float EvalSpline(const Spline& knots, float x, unsigned& point);
     // Clamped to the end knots outside the spline's range.
     static float EvalSplineClamped(const Spline& knots, float x, unsigned& point);
+
+private:
+    static float EvalBetween(const SplineUnit& p, const SplineUnit& q, float x);
 };
+
+// Evaluated for every tweened value of every frame: kept inline.
+
+inline float MEasingEntity::EvalBetween(const SplineUnit& p, const SplineUnit& q, float x) {
+    float h = q.x - p.x;
+    float a = (x - p.x) / h;
+    float b = 1.0f - a;
+    return b * p.y + a * q.y + h * h * ((b * b * b - b) * p.p + (a * a * a - a) * q.p) / 6.0f;
+}
+
+inline float MEasingEntity::EvalSpline(const Spline& knots, float x, unsigned& point) {
+    unsigned last = static_cast<unsigned>(knots.size()) - 2;
+    if (point > last)
+        point = last;
+    while (point < last && x > knots[point + 1].x)
+        ++point;
+    while (point > 0 && x < knots[point].x)
+        --point;
+    return EvalBetween(knots[point], knots[point + 1], x);
+}
+
+inline float MEasingEntity::EvalSplineClamped(const Spline& knots, float x, unsigned& point) {
+    if (!(x > knots.front().x))
+        return knots.front().y;
+    if (x > knots.back().x)
+        return knots.back().y;
+    return EvalSpline(knots, x, point);
+}
+
+inline float MEasingEntity::Projection(float x, unsigned& segment, unsigned& point) const {
+    unsigned last = static_cast<unsigned>(segments.size()) - 1;
+    if (segment > last) {
+        segment = last;
+        point = 0;
+    }
+    while (segment < last && x > segments[segment].back().x) {
+        ++segment;
+        point = 0;
+    }
+    while (segment > 0 && x < segments[segment].front().x) {
+        --segment;
+        point = static_cast<unsigned>(segments[segment].size()) - 2;
+    }
+    return EvalSplineClamped(segments[segment], x, point);
+}

@@ -19,6 +19,7 @@ void MMotionManager::EvalMeshDivision(const Point* corners, unsigned columns, un
     const float rowStep = 1.0f / static_cast<float>(rows);
     const float columnStep = 1.0f / static_cast<float>(columns);
     using motion::f4;
+    const f4 kLanes = {0, 1, 2, 3};
     // Four columns at a time; every lane computes what one point alone would.
     Point* at = out.data();
     for (unsigned j = 0; j <= rows; ++j, at += width) {
@@ -26,9 +27,8 @@ void MMotionManager::EvalMeshDivision(const Point* corners, unsigned columns, un
         Point left = tl * (1 - f) + bl * f;
         Point right = tr * (1 - f) + br * f;
         auto block = [&](unsigned i, Point* dst) __attribute__((always_inline)) {
-            f4 g = f4{static_cast<float>(i), static_cast<float>(i + 1), static_cast<float>(i + 2),
-                      static_cast<float>(i + 3)} *
-                   columnStep;
+            // Column numbers are small integers: the sums are exact, as the conversions were.
+            f4 g = (kLanes + static_cast<float>(i)) * columnStep;
             f4 h = 1 - g;
             f4 x = left.x * h + right.x * g, y = left.y * h + right.y * g;
             motion::store4(dst, __builtin_shufflevector(x, y, 0, 4, 1, 5));

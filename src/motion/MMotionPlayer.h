@@ -62,8 +62,9 @@ struct MMotionBezierPatchParam : MMotionManager::BezierPatchInfo, motion::Alloca
     float forward[4] = {0, 0, 0, 0};
     float inverse[4] = {0, 0, 0, 0};
     float negOrigin[2] = {0, 0};
-    // Power-form coefficients of screenPoints (x then y), made on first use after they change.
-    mutable float powerForm[32] = {};
+    // Power-form coefficients of screenPoints (x then y, each in four lanes), made on first use
+    // after they change.
+    mutable float powerForm[128] = {};
     mutable bool powerFormReady = false;
 
     explicit MMotionBezierPatchParam(MFactorEntityMap* factors);
@@ -119,7 +120,7 @@ public:
 
         void clear();
         bool empty() const { return entity == nullptr; }
-        float projection(float x) const;
+        float projection(float x) const { return entity ? entity->Projection(x, segment, point) : x; }
 
         MEasingEntity* entity = nullptr;
         mutable unsigned segment = 0;

@@ -94,13 +94,22 @@ inline f4 horner(const f4* c, f4 t) {
     return ((c[3] * t + c[2]) * t + c[1]) * t + c[0];
 }
 
+// The 32 coefficients, each repeated in four lanes.
+void makeLanes(const Point* sp, float* lanes) {
+    float c[32];
+    makePowerForm(sp, c);
+    for (int i = 0; i < 32; ++i)
+        for (int k = 0; k < 4; ++k)
+            lanes[4 * i + k] = c[i];
+}
+
 // Bends points given in screen space through a patch in power form. Four points at a time,
 // each lane doing the same operations as one point alone; a short tail runs as a padded block.
-void bendPoints(const float* c32, const float* inv, const float* negOrigin, Point* points, size_t n) {
+void bendPoints(const float* lanes, const float* inv, const float* negOrigin, Point* points, size_t n) {
     static_assert(sizeof(Point) == 2 * sizeof(float), "points are packed pairs");
     f4 c[32];
     for (int i = 0; i < 32; ++i)
-        c[i] = splat(c32[i]);
+        c[i] = motion::load4(lanes + 4 * i);
     const f4 i0 = splat(inv[0]), i1 = splat(inv[1]), i2 = splat(inv[2]), i3 = splat(inv[3]);
     const float nx = negOrigin[0], ny = negOrigin[1];
     auto block = [&](Point * at) __attribute__((always_inline)) {
@@ -130,7 +139,7 @@ void bendCached(const MMotionPlayer::BezierPatchParam* patch, MMotionPlayer::Poi
     if (patch->screenPoints.size() < 16)
         return;
     if (!patch->powerFormReady) {
-        makePowerForm(patch->screenPoints.data(), patch->powerForm);
+        makeLanes(patch->screenPoints.data(), patch->powerForm);
         patch->powerFormReady = true;
     }
     bendPoints(patch->powerForm, patch->inverse, patch->negOrigin, points.data(), points.size());
@@ -142,9 +151,9 @@ void MMotionPlayer::BezierPatchTransform(const BezierPatchParam* patch, PointLis
     const PointList& sp = patch->screenPoints;
     if (sp.size() < 16)
         return;
-    float c[32];
-    makePowerForm(sp.data(), c);
-    bendPoints(c, patch->inverse, patch->negOrigin, points.data(), points.size());
+    float lanes[128];
+    makeLanes(sp.data(), lanes);
+    bendPoints(lanes, patch->inverse, patch->negOrigin, points.data(), points.size());
 }
 
 namespace {
