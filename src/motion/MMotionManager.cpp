@@ -63,6 +63,7 @@ int MMotionManager::RegisterArchive(const PSBObject* archive) {
     info.id = nextArchiveId++;
     info.refCount = 1;
     info.archive = archive;
+    info.frameKeys.resolve(archive);
     PSBValue sources = root["source"];
     std::vector<std::string> names;
     sources.getMemberNames(&names);

@@ -4,6 +4,7 @@
 // list of the current frame and the settings every player reads.
 
 #include "motion/MFactorEntity.h"
+#include "motion/MFrameKeys.h"
 #include "motion/MTemplates.h"
 #include "motion/MotionAllocator.h"
 #include "psb/PSBObject.h"
@@ -46,6 +47,7 @@ public:
         int refCount = 0;
         const PSBObject* archive = nullptr;
         motion::map<motion::string, SourceInfo> sources;
+        MFrameKeys frameKeys;
     };
 
     struct SourceIconInfo {
@@ -182,6 +184,13 @@ public:
                                         unsigned columns, unsigned rows);
 
     const motion::vector<ArchiveInfo>& Archives() const { return archives; }
+    // The frame member keys of a registered archive; null for any other.
+    const MFrameKeys* FrameKeysOf(const PSBObject* archive) const {
+        for (const ArchiveInfo& info : archives)
+            if (info.archive == archive)
+                return &info.frameKeys;
+        return nullptr;
+    }
 
 protected:
     motion::vector<ArchiveInfo> archives;

@@ -5,6 +5,12 @@
 
 namespace {
 
+using K = MFrameKeys;
+
+PSBValue member(const MFrameKeys* keys, const PSBValue& object, MFrameKeys::Name name) {
+    return MFrameKeys::member(keys, object, name);
+}
+
 bool sameText(const char* a, const char* b) {
     return a == b || (a && b && std::strcmp(a, b) == 0);
 }
@@ -34,26 +40,28 @@ void MMotionPlayer::FetchFrameInfoHead(const LayerInfo*, FrameInfo* frame, PSBVa
     frame->typeFrame = typeFrame;
 
     frame->index = index;
+    const MFrameKeys* keys = manager->FrameKeysOf(frameList.object());
     PSBValue element = frameList[index];
-    frame->time = element["time"].asFloat();
-    int type = element["type"].asInt();
+    frame->time = member(keys, element, K::kTime).asFloat();
+    int type = member(keys, element, K::kType).asInt();
     if (type == 0) {
         frame->empty = true;
         return;
     }
     if (type == 3)
         frame->tween = true;
-    PSBValue content = element["content"];
-    frame->mask = static_cast<unsigned>(content["mask"].asInt());
+    PSBValue content = member(keys, element, K::kContent);
+    frame->mask = static_cast<unsigned>(member(keys, content, K::kMask).asInt());
     if (frame->mask & 0x40000)
-        frame->act = content["act"].asString();
+        frame->act = member(keys, content, K::kAct).asString();
 }
 
 void MMotionPlayer::FetchFrameInfoBody(const LayerInfo* layer, FrameInfo* f, PSBValue frameList) {
     f->fetched = true;
     if (f->empty)
         return;
-    PSBValue content = frameList[f->index]["content"];
+    const MFrameKeys* keys = manager->FrameKeysOf(frameList.object());
+    PSBValue content = member(keys, frameList[f->index], K::kContent);
     const unsigned mask = f->mask;
     const layer_type type = layer->type;
 
@@ -67,26 +75,26 @@ void MMotionPlayer::FetchFrameInfoBody(const LayerInfo* layer, FrameInfo* f, PSB
 
     if (type == layer_object || type == layer_motion || type == layer_model || type == 11 ||
         type == layer_stencil) {
-        f->src = content["src"].asString();
-        f->icon = content["icon"].asString();
+        f->src = member(keys, content, K::kSrc).asString();
+        f->icon = member(keys, content, K::kIcon).asString();
     }
     if (mask & 0x1) {
-        f->originX = content["ox"].asFloat();
-        f->originY = content["oy"].asFloat();
+        f->originX = member(keys, content, K::kOx).asFloat();
+        f->originY = member(keys, content, K::kOy).asFloat();
     }
     if (mask & 0x2) {
-        PSBValue coord = content["coord"];
+        PSBValue coord = member(keys, content, K::kCoord);
         for (unsigned k = 0; k < 3; ++k)
             f->coord[k] = coord[k].asFloat();
     }
     if (mask & (0x400 | 0x20000 | 0x200)) {
         if (mask & 0x400)
-            f->opacity = static_cast<unsigned>(content["opa"].asInt()) & 0xFF;
+            f->opacity = static_cast<unsigned>(member(keys, content, K::kOpa).asInt()) & 0xFF;
         if (mask & 0x20000)
-            f->blendMode = content["bm"].asInt();
+            f->blendMode = member(keys, content, K::kBm).asInt();
         if (mask & 0x200) {
             f->opaqueColor = false;
-            PSBValue color = content["color"];
+            PSBValue color = member(keys, content, K::kColor);
             if (color.type() == PSB_TYPE_LIST) {
                 f->singleColor = false;
                 for (unsigned k = 0; k < 4; ++k)
@@ -102,41 +110,41 @@ void MMotionPlayer::FetchFrameInfoBody(const LayerInfo* layer, FrameInfo* f, PSB
     }
     if (mask & 0x1FC) {
         if (mask & (0x4 | 0x8)) {
-            f->flipX = content["fx"].asBool();
-            f->flipY = content["fy"].asBool();
+            f->flipX = member(keys, content, K::kFx).asBool();
+            f->flipY = member(keys, content, K::kFy).asBool();
         }
         if (mask & 0x10)
-            f->angle = content["angle"].asFloat();
+            f->angle = member(keys, content, K::kAngle).asFloat();
         if (mask & (0x20 | 0x40)) {
-            f->zoomX = content["zx"].asFloat();
-            f->zoomY = content["zy"].asFloat();
+            f->zoomX = member(keys, content, K::kZx).asFloat();
+            f->zoomY = member(keys, content, K::kZy).asFloat();
         }
         if (mask & (0x80 | 0x100)) {
-            f->slantX = content["sx"].asFloat();
-            f->slantY = content["sy"].asFloat();
+            f->slantX = member(keys, content, K::kSx).asFloat();
+            f->slantY = member(keys, content, K::kSy).asFloat();
         }
     }
     MEasingEntityMap* easings = owner->easingCache;
     if (f->tween) {
         if (mask & 0x4000000)
-            f->step = static_cast<unsigned>(content["ti"].asInt());
+            f->step = static_cast<unsigned>(member(keys, content, K::kTi).asInt());
         if (mask & 0xF800) {
-            f->coordEasing = EasingRef(content["ccc"], easings);
-            f->colorEasing = EasingRef(content["occ"], easings);
-            f->angleEasing = EasingRef(content["acc"], easings);
-            f->zoomEasing = EasingRef(content["zcc"], easings);
-            f->slantEasing = EasingRef(content["scc"], easings);
+            f->coordEasing = EasingRef(member(keys, content, K::kCcc), easings);
+            f->colorEasing = EasingRef(member(keys, content, K::kOcc), easings);
+            f->angleEasing = EasingRef(member(keys, content, K::kAcc), easings);
+            f->zoomEasing = EasingRef(member(keys, content, K::kZcc), easings);
+            f->slantEasing = EasingRef(member(keys, content, K::kScc), easings);
         }
     }
     if (mask & 0x10000)
-        f->coordPath = BeziersPathRef(content["cp"], owner->bezierPathCache);
+        f->coordPath = BeziersPathRef(member(keys, content, K::kCp), owner->bezierPathCache);
 
     // Groups are read only into the records the layer has; anything else is ignored.
     if ((mask & 0x2000000) && f->meshFrame) {
-        PSBValue mesh = content["mesh"];
-        f->meshFrame->easing = EasingRef(mesh["cc"], easings);
+        PSBValue mesh = member(keys, content, K::kMesh);
+        f->meshFrame->easing = EasingRef(member(keys, mesh, K::kCc), easings);
         f->meshFrame->points.clear();
-        PSBValue bp = mesh["bp"];
+        PSBValue bp = member(keys, mesh, K::kBp);
         if (bp.type() != PSB_TYPE_NONE) {
             f->meshFrame->points.reserve(16);
             for (unsigned k = 0; k < 16; ++k)

@@ -7,18 +7,23 @@ namespace {
 // Laps of a loop passed one by one in a single step before the rest is skipped.
 constexpr int kMaxLaps = 64;
 
-float frameTime(PSBValue list, unsigned index) {
-    return list[index]["time"].asFloat();
+float frameTime(PSBValue list, unsigned index, const MFrameKeys* keys) {
+    return MFrameKeys::member(keys, list[index], MFrameKeys::kTime).asFloat();
+}
+
+float frameTime(PSBValue list, unsigned index, const MMotionManager* manager) {
+    return frameTime(list, index, manager->FrameKeysOf(list.object()));
 }
 
 // Index of the frame current at time t: the first element equal to t, or the one before the
 // first element above t; capped so that a next element exists. `found` tells whether any
 // element reached t.
-unsigned searchFrame(PSBValue list, unsigned count, float t, bool* found) {
+unsigned searchFrame(PSBValue list, unsigned count, float t, bool* found, const MMotionManager* manager) {
+    const MFrameKeys* keys = manager->FrameKeysOf(list.object());
     *found = false;
     unsigned index = 0;
     for (unsigned i = 0; i < count; ++i) {
-        float ti = frameTime(list, i);
+        float ti = frameTime(list, i, keys);
         if (ti == t) {
             index = i;
             *found = true;
@@ -216,14 +221,14 @@ void MMotionPlayer::ForwardFrame() {
     while (tagList.index + 2 < tagList.count && tagList.nextTime <= currentTime) {
         tagList.currentTime = tagList.nextTime;
         ++tagList.index;
-        tagList.nextTime = frameTime(tagList.list, tagList.index + 1);
+        tagList.nextTime = frameTime(tagList.list, tagList.index + 1, manager);
         passTagFrame(false);
     }
     // Priority list.
     while (priorityList.index + 2 < priorityList.count && priorityList.nextTime <= currentTime) {
         priorityList.currentTime = priorityList.nextTime;
         ++priorityList.index;
-        priorityList.nextTime = frameTime(priorityList.list, priorityList.index + 1);
+        priorityList.nextTime = frameTime(priorityList.list, priorityList.index + 1, manager);
         FetchPriority();
     }
     // Variables.
@@ -265,13 +270,13 @@ void MMotionPlayer::BackwardFrame() {
     while (tagList.index > 0 && tagList.count && currentTime < tagList.currentTime) {
         tagList.nextTime = tagList.currentTime;
         --tagList.index;
-        tagList.currentTime = frameTime(tagList.list, tagList.index);
+        tagList.currentTime = frameTime(tagList.list, tagList.index, manager);
         passTagFrame(false);
     }
     while (priorityList.index > 0 && priorityList.count && currentTime < priorityList.currentTime) {
         priorityList.nextTime = priorityList.currentTime;
         --priorityList.index;
-        priorityList.currentTime = frameTime(priorityList.list, priorityList.index);
+        priorityList.currentTime = frameTime(priorityList.list, priorityList.index, manager);
         FetchPriority();
     }
     for (VariableInfo& v : variables) {
@@ -308,24 +313,24 @@ void MMotionPlayer::BackwardFrame() {
 void MMotionPlayer::CueFrame() {
     bool found;
     if (tagList.count) {
-        unsigned index = searchFrame(tagList.list, tagList.count, currentTime, &found);
+        unsigned index = searchFrame(tagList.list, tagList.count, currentTime, &found, manager);
         if (found)
             tagList.index = index;
-        tagList.currentTime = frameTime(tagList.list, tagList.index);
-        tagList.nextTime = frameTime(tagList.list, tagList.index + 1);
+        tagList.currentTime = frameTime(tagList.list, tagList.index, manager);
+        tagList.nextTime = frameTime(tagList.list, tagList.index + 1, manager);
         passTagFrame(true);
     }
     if (priorityList.count) {
-        unsigned index = searchFrame(priorityList.list, priorityList.count, currentTime, &found);
+        unsigned index = searchFrame(priorityList.list, priorityList.count, currentTime, &found, manager);
         if (found)
             priorityList.index = index;
-        priorityList.currentTime = frameTime(priorityList.list, priorityList.index);
-        priorityList.nextTime = frameTime(priorityList.list, priorityList.index + 1);
+        priorityList.currentTime = frameTime(priorityList.list, priorityList.index, manager);
+        priorityList.nextTime = frameTime(priorityList.list, priorityList.index + 1, manager);
         FetchPriority();
     }
     for (VariableInfo& v : variables) {
         unsigned count = v.frameList.size();
-        unsigned index = searchFrame(v.frameList, count, currentTime, &found);
+        unsigned index = searchFrame(v.frameList, count, currentTime, &found, manager);
         if (!found)
             index = 0;
         v.currentSlot = 0;
@@ -336,7 +341,7 @@ void MMotionPlayer::CueFrame() {
         LayerInfo& layer = layers[id];
         float sought = layer.parameter ? layer.parameter->frameTime : currentTime;
         unsigned count = layer.frameList.size();
-        unsigned index = searchFrame(layer.frameList, count, sought, &found);
+        unsigned index = searchFrame(layer.frameList, count, sought, &found, manager);
         if (!found)
             index = 0;
         layer.currentSlot = 0;

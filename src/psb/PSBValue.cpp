@@ -193,6 +193,12 @@ bool PSBValue::findMember(const char* name, PSBValue* out) const {
     unsigned id;
     if (!archive_->findKey(name, &id))
         return false;
+    return findMemberById(id, out);
+}
+
+bool PSBValue::findMemberById(unsigned id, PSBValue* out) const {
+    if (tag() != kTagObject)
+        return false;
     const unsigned char* end = archive_->imageEnd();
     PSBPackedArray first;
     if (!readPackedArray(data_ + 1, end, &first))

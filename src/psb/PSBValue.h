@@ -56,6 +56,8 @@ public:
     // Members of an object. findMember leaves out unchanged when the member is absent.
     bool findMember(const char* name, PSBValue* out) const;
     bool findMember(const std::string& name, PSBValue* out) const { return findMember(name.c_str(), out); }
+    // The same by a key id from PSBObject::findKey, for callers that look the same names up often.
+    bool findMemberById(unsigned id, PSBValue* out) const;
     bool isMember(const char* name) const;
     bool isMember(const std::string& name) const { return isMember(name.c_str()); }
     PSBValue operator[](const char* name) const;

@@ -2,6 +2,7 @@
 
 #include <clocale>
 #include <gtest/gtest.h>
+#include <sstream>
 
 using namespace motiontest;
 using namespace psbtest;
@@ -118,6 +119,36 @@ TEST_F(FrameDecode, ContentMaskCases) {
 
     // Past the end of the list: an empty frame.
     EXPECT_TRUE(decode(40).empty);
+}
+
+TEST_F(FrameDecode, RegisteredArchivesDecodeByKeyIdsAsByNames) {
+    FrameContent full;
+    full.coord(1, 2).angle(30).zoom(2, 3).colors(1, 2, 3, 4).opacity(9).flip(true, false).action("go");
+    full.source("face", "eye").set("ccc", wv(0), CONTENT_COORD_EASING).set("ti", wv(4), CONTENT_STEP);
+    FrameContent plain;
+    plain.color(0x11223344);
+    make(LAYER_OBJECT,
+         {frame(0, FRAME_TWEEN, full), frame(3, FRAME_KEY, plain), frame(5, FRAME_EMPTY, plain)});
+    auto fields = [](const MMotionPlayer::FrameInfo& f) {
+        std::ostringstream out;
+        out << f.index << ' ' << f.time << ' ' << f.mask << ' ' << f.empty << f.tween << f.singleColor
+            << f.opaqueColor << ' ' << f.src << ' ' << f.icon << ' ' << f.act << ' ' << f.step << ' '
+            << f.blendMode << ' ' << f.opacity << ' ' << f.coord[0] << ' ' << f.coord[1] << ' ' << f.angle
+            << ' ' << f.zoomX << ' ' << f.zoomY << ' ' << f.flipX << f.flipY << ' ' << !f.coordEasing.empty();
+        for (unsigned c : f.colors)
+            out << ' ' << c;
+        return out.str();
+    };
+    ASSERT_NE(manager.FrameKeysOf(archive.get()), nullptr);
+    std::vector<std::string> byIds;
+    for (unsigned i = 0; i < 4; ++i)
+        byIds.push_back(fields(decode(i)));
+    EXPECT_NE(byIds[0].find("face eye go 4"), std::string::npos) << byIds[0];
+    manager.UnregisterArchive(archive.get()); // no keys: members are found by name
+    ASSERT_EQ(manager.FrameKeysOf(archive.get()), nullptr);
+    for (unsigned i = 0; i < 4; ++i)
+        EXPECT_EQ(fields(decode(i)), byIds[i]) << i;
+    manager.RegisterArchive(archive.get());
 }
 
 TEST_F(FrameDecode, TypeGroupsFillOnlyTheRecordsTheLayerHas) {

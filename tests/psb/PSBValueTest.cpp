@@ -173,6 +173,29 @@ TEST(PSBValue, ListsAndObjectsKeepToTheirKind) {
     EXPECT_TRUE(r < list || list < r);
 }
 
+TEST(PSBValue, MembersByKeyIdAnswerAsMembersByName) {
+    PSBWriterValue root;
+    root["a"] = 1;
+    root["inner"]["b"] = 2; // "a" is a key of the archive, not a member of "inner"
+    root["list"][0u] = 3;
+    PSBObject archive(write(root), nullptr);
+    PSBValue r = archive.root();
+    unsigned a = 0, b = 0;
+    ASSERT_TRUE(archive.findKey("a", &a));
+    ASSERT_TRUE(archive.findKey("b", &b));
+    PSBValue out;
+    ASSERT_TRUE(r.findMemberById(a, &out));
+    EXPECT_EQ(r["a"], out);
+    ASSERT_TRUE(r["inner"].findMemberById(b, &out));
+    EXPECT_EQ(2, out.asInt());
+    PSBValue kept = r;
+    EXPECT_FALSE(r["inner"].findMemberById(a, &kept));
+    EXPECT_FALSE(r.findMemberById(archive.keyCount() + 5, &kept));
+    EXPECT_FALSE(r["list"].findMemberById(a, &kept));
+    EXPECT_FALSE(PSBValue().findMemberById(a, &kept));
+    EXPECT_EQ(r, kept);
+}
+
 TEST(PSBObject, KeysRoundTripThroughTheTrie) {
     const char* const keys[] = {"", "a", "ab", "abc", "abd", "b", "layer", "layers", "\x7f", "\xff\x01"};
     PSBWriterValue root;
