@@ -244,8 +244,9 @@ namespace {
 
 using FrameList = motion::vector<MMotionManager::FrameInfo*>;
 
-// Stable merge sort of [first, last) of list through the scratch buffer (same size).
-void mergeSort(FrameList& list, FrameList& buffer, size_t first, size_t last) {
+// Stable merge sort of [first, last) of list through the scratch buffer (same size). With
+// `ordered` (no NaN keys, so the order is transitive) halves already in order are not merged.
+void mergeSort(FrameList& list, FrameList& buffer, size_t first, size_t last, bool ordered) {
     if (last - first < 2)
         return;
     if (last - first <= 8) {
@@ -260,8 +261,10 @@ void mergeSort(FrameList& list, FrameList& buffer, size_t first, size_t last) {
         return;
     }
     size_t middle = first + (last - first) / 2;
-    mergeSort(list, buffer, first, middle);
-    mergeSort(list, buffer, middle, last);
+    mergeSort(list, buffer, first, middle, ordered);
+    mergeSort(list, buffer, middle, last, ordered);
+    if (ordered && !MMotionManager::FrameCompare(list[middle], list[middle - 1]))
+        return;
     size_t i = first, j = middle, out = first;
     while (i < middle && j < last)
         buffer[out++] = MMotionManager::FrameCompare(list[j], list[i]) ? list[j++] : list[i++];
@@ -279,7 +282,10 @@ void MMotionManager::Draw() {
     if (frameList.empty() && modelList.empty())
         return;
     sortBuffer.resize(frameList.size());
-    mergeSort(frameList, sortBuffer, 0, frameList.size());
+    bool ordered = true;
+    for (const FrameInfo* f : frameList)
+        ordered = ordered && f->z == f->z && f->priority == f->priority;
+    mergeSort(frameList, sortBuffer, 0, frameList.size(), ordered);
     OnDrawLayer();
     frameList.clear();
     modelList.clear();

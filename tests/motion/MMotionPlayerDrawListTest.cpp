@@ -207,12 +207,13 @@ TEST_F(DrawFixture, NothingIsPublishedWhileTheTickIsHeld) {
     EXPECT_EQ(manager.drawCalls, 1); // nothing to draw: the renderer is not called
 }
 
-TEST(DrawList, SortByDepthThenPriorityThenSubmission) {
+// Records of these (depth, priority) keys, submitted in order, are drawn as a stable sort.
+void expectStableSortOrder(const std::vector<std::pair<float, float>>& keys, const char* label) {
     OrderManager m;
-    std::vector<Record> records(40);
+    std::vector<Record> records(keys.size());
     for (size_t i = 0; i < records.size(); ++i) {
-        records[i].z = static_cast<float>((i * 7) % 5);
-        records[i].priority = static_cast<float>((i * 3) % 2);
+        records[i].z = keys[i].first;
+        records[i].priority = keys[i].second;
         records[i].layerId = static_cast<unsigned>(i);
         m.DrawFrame(&records[i]);
     }
@@ -221,10 +222,30 @@ TEST(DrawList, SortByDepthThenPriorityThenSubmission) {
         expect.push_back(&r);
     std::stable_sort(expect.begin(), expect.end(), MMotionManager::FrameCompare);
     m.Draw();
-    ASSERT_EQ(m.drawnOrder.size(), expect.size());
+    ASSERT_EQ(m.drawnOrder.size(), expect.size()) << label;
     for (size_t i = 0; i < expect.size(); ++i)
-        EXPECT_EQ(m.drawnOrder[i]->layerId, expect[i]->layerId) << i;
+        EXPECT_EQ(m.drawnOrder[i]->layerId, expect[i]->layerId) << label << " " << i;
     EXPECT_TRUE(m.GetFrameList().empty());
+}
+
+TEST(DrawList, SortByDepthThenPriorityThenSubmission) {
+    std::vector<std::pair<float, float>> mixed;
+    for (size_t i = 0; i < 40; ++i)
+        mixed.emplace_back(static_cast<float>((i * 7) % 5), static_cast<float>((i * 3) % 2));
+    expectStableSortOrder(mixed, "mixed");
+    // Inputs whose runs are already in order, wholly or in part, come out as a stable sort too.
+    std::vector<std::pair<float, float>> sorted, reversed, blocks;
+    for (size_t i = 0; i < 37; ++i) {
+        auto key = [](size_t k) {
+            return std::make_pair(static_cast<float>(k / 3), static_cast<float>(k % 2));
+        };
+        sorted.push_back(key(i));
+        reversed.push_back(key(37 - i));
+        blocks.push_back(key((i % 9) + (i / 9) % 2));
+    }
+    expectStableSortOrder(sorted, "sorted");
+    expectStableSortOrder(reversed, "reversed");
+    expectStableSortOrder(blocks, "blocks");
 
     Record a, b;
     a.z = b.z = 1;
