@@ -35,9 +35,14 @@ MEasingEntity::MEasingEntity(const PSBValue& curve) : key(curve) {
 MEasingEntity* MEasingEntity::Require(const PSBValue& index, MEasingEntityMap* map) {
     if (index.type() == PSB_TYPE_NONE)
         return nullptr;
+    return Require(index, index.root()["easing"], map);
+}
+
+MEasingEntity* MEasingEntity::Require(const PSBValue& index, const PSBValue& list, MEasingEntityMap* map) {
+    if (index.type() == PSB_TYPE_NONE)
+        return nullptr;
     if (!map)
         map = &gEasingEntityMap;
-    PSBValue list = index.root()["easing"];
     int i = index.asInt();
     if (i < 0 || static_cast<unsigned>(i) >= list.size())
         return nullptr;
@@ -78,6 +83,11 @@ void MEasingEntity::Release(MEasingEntity* entity, MEasingEntityMap* map) {
 MMotionPlayer::EasingRef::EasingRef(const PSBValue& index, MEasingEntityMap* m)
     : map(m ? m : &gEasingEntityMap) {
     entity = MEasingEntity::Require(index, map);
+}
+
+MMotionPlayer::EasingRef::EasingRef(const PSBValue& index, const PSBValue& easingList, MEasingEntityMap* m)
+    : map(m ? m : &gEasingEntityMap) {
+    entity = MEasingEntity::Require(index, easingList, map);
 }
 
 MMotionPlayer::EasingRef::EasingRef(const EasingRef& other)

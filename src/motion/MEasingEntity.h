@@ -29,6 +29,8 @@ struct MEasingEntity : motion::Allocated {
 
     // Null when the value names no usable curve (linear movement then).
     static MEasingEntity* Require(const PSBValue& index, MEasingEntityMap* map);
+    // The same with the root's "easing" list already at hand.
+    static MEasingEntity* Require(const PSBValue& index, const PSBValue& list, MEasingEntityMap* map);
     static MEasingEntity* Require(MEasingEntity* entity);
     static void Release(MEasingEntity* entity, MEasingEntityMap* map);
 

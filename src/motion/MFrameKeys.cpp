@@ -14,6 +14,7 @@ const char* const kNames[MFrameKeys::kCount] = {
 void MFrameKeys::resolve(const PSBObject* archive) {
     for (unsigned k = 0; k < kCount; ++k)
         found[k] = archive && archive->findKey(kNames[k], &id[k]);
+    easings = archive ? archive->root()["easing"] : PSBValue();
 }
 
 const char* MFrameKeys::nameOf(Name name) {

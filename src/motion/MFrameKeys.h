@@ -57,4 +57,6 @@ struct MFrameKeys {
 
     unsigned id[kCount] = {};
     bool found[kCount] = {};
+    // The root's "easing" list, which frame easings index.
+    PSBValue easings;
 };

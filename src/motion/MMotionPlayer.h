@@ -114,6 +114,8 @@ public:
     public:
         EasingRef() = default;
         EasingRef(const PSBValue& index, MEasingEntityMap* map);
+        // With the archive root's "easing" list already looked up.
+        EasingRef(const PSBValue& index, const PSBValue& easingList, MEasingEntityMap* map);
         EasingRef(const EasingRef& other);
         EasingRef& operator=(const EasingRef& other);
         ~EasingRef();

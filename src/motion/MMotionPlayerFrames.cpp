@@ -11,6 +11,11 @@ PSBValue member(const MFrameKeys* keys, const PSBValue& object, MFrameKeys::Name
     return MFrameKeys::member(keys, object, name);
 }
 
+MMotionPlayer::EasingRef easingOf(const MFrameKeys* keys, const PSBValue& index, MEasingEntityMap* cache) {
+    return keys ? MMotionPlayer::EasingRef(index, keys->easings, cache)
+                : MMotionPlayer::EasingRef(index, cache);
+}
+
 bool sameText(const char* a, const char* b) {
     return a == b || (a && b && std::strcmp(a, b) == 0);
 }
@@ -129,11 +134,11 @@ void MMotionPlayer::FetchFrameInfoBody(const LayerInfo* layer, FrameInfo* f, PSB
         if (mask & 0x4000000)
             f->step = static_cast<unsigned>(member(keys, content, K::kTi).asInt());
         if (mask & 0xF800) {
-            f->coordEasing = EasingRef(member(keys, content, K::kCcc), easings);
-            f->colorEasing = EasingRef(member(keys, content, K::kOcc), easings);
-            f->angleEasing = EasingRef(member(keys, content, K::kAcc), easings);
-            f->zoomEasing = EasingRef(member(keys, content, K::kZcc), easings);
-            f->slantEasing = EasingRef(member(keys, content, K::kScc), easings);
+            f->coordEasing = easingOf(keys, member(keys, content, K::kCcc), easings);
+            f->colorEasing = easingOf(keys, member(keys, content, K::kOcc), easings);
+            f->angleEasing = easingOf(keys, member(keys, content, K::kAcc), easings);
+            f->zoomEasing = easingOf(keys, member(keys, content, K::kZcc), easings);
+            f->slantEasing = easingOf(keys, member(keys, content, K::kScc), easings);
         }
     }
     if (mask & 0x10000)
@@ -142,7 +147,7 @@ void MMotionPlayer::FetchFrameInfoBody(const LayerInfo* layer, FrameInfo* f, PSB
     // Groups are read only into the records the layer has; anything else is ignored.
     if ((mask & 0x2000000) && f->meshFrame) {
         PSBValue mesh = member(keys, content, K::kMesh);
-        f->meshFrame->easing = EasingRef(member(keys, mesh, K::kCc), easings);
+        f->meshFrame->easing = easingOf(keys, member(keys, mesh, K::kCc), easings);
         f->meshFrame->points.clear();
         PSBValue bp = member(keys, mesh, K::kBp);
         if (bp.type() != PSB_TYPE_NONE) {

@@ -134,13 +134,15 @@ TEST_F(FrameDecode, RegisteredArchivesDecodeByKeyIdsAsByNames) {
         out << f.index << ' ' << f.time << ' ' << f.mask << ' ' << f.empty << f.tween << f.singleColor
             << f.opaqueColor << ' ' << f.src << ' ' << f.icon << ' ' << f.act << ' ' << f.step << ' '
             << f.blendMode << ' ' << f.opacity << ' ' << f.coord[0] << ' ' << f.coord[1] << ' ' << f.angle
-            << ' ' << f.zoomX << ' ' << f.zoomY << ' ' << f.flipX << f.flipY << ' ' << !f.coordEasing.empty();
+            << ' ' << f.zoomX << ' ' << f.zoomY << ' ' << f.flipX << f.flipY << ' '
+            << static_cast<const void*>(f.coordEasing.entity ? f.coordEasing.entity->key.data() : nullptr);
         for (unsigned c : f.colors)
             out << ' ' << c;
         return out.str();
     };
     ASSERT_NE(manager.FrameKeysOf(archive.get()), nullptr);
     std::vector<std::string> byIds;
+    EXPECT_NE(decode(0).coordEasing.entity, nullptr);
     for (unsigned i = 0; i < 4; ++i)
         byIds.push_back(fields(decode(i)));
     EXPECT_NE(byIds[0].find("face eye go 4"), std::string::npos) << byIds[0];
