@@ -328,6 +328,7 @@ public:
         int groundState = 0;
         float lastFactor = 0;
         PSBValue frameList;
+        unsigned frameCount = 0; // frameList.size(), read every step
         transform_method transformOrder[4] = {transform_flip, transform_flip, transform_flip, transform_flip};
         unsigned colors[4] = {0, 0, 0, 0};
         float layerMatrix[4] = {0, 0, 0, 0};

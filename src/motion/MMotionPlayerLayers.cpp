@@ -159,6 +159,7 @@ void MMotionPlayer::FetchLayerInfo(LayerInfo* record, PSBValue layer) {
     record->label = layer["label"].asString();
     record->parameter = FindParameter(layer["parameterize"]);
     record->frameList = layer["frameList"];
+    record->frameCount = record->frameList.size();
     record->inheritFlags = static_cast<unsigned>(layer["inheritMask"].asInt());
 
     PSBValue order = layer["transformOrder"];

@@ -251,7 +251,7 @@ void MMotionPlayer::ForwardFrame() {
             StepFrameLayerParameter(layer);
             continue;
         }
-        unsigned count = layer.frameList.size();
+        unsigned count = layer.frameCount;
         bool passed = false;
         while (layer.current().index + 2 < count && layer.next().time <= currentTime) {
             unsigned next = layer.next().index;
@@ -340,7 +340,7 @@ void MMotionPlayer::CueFrame() {
     for (unsigned id = 1; id < layerCount; ++id) {
         LayerInfo& layer = layers[id];
         float sought = layer.parameter ? layer.parameter->frameTime : currentTime;
-        unsigned count = layer.frameList.size();
+        unsigned count = layer.frameCount;
         unsigned index = searchFrame(layer.frameList, count, sought, &found, manager);
         if (!found)
             index = 0;
@@ -360,7 +360,7 @@ void MMotionPlayer::CueFrame() {
 
 void MMotionPlayer::StepFrameLayerParameter(LayerInfo& layer) {
     float v = layer.parameter->frameTime;
-    unsigned count = layer.frameList.size();
+    unsigned count = layer.frameCount;
     bool moved = false;
     while (layer.current().index + 2 < count && v >= layer.next().time) {
         unsigned next = layer.next().index;
