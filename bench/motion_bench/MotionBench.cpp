@@ -16,6 +16,7 @@
 #include <valgrind/callgrind.h>
 #else
 #define CALLGRIND_TOGGLE_COLLECT
+#define RUNNING_ON_VALGRIND 0
 #endif
 
 #include <memory>
@@ -235,20 +236,27 @@ void run(benchmark::State& state, bool allBent, bool extras) {
     manager.UnregisterArchive(archive.get());
 }
 
+// Under valgrind every case runs exactly ten loops of the motion once, so that instruction
+// counts per frame (collected over the timed loop only) do not depend on where a loop wraps.
+void fixedUnderValgrind(benchmark::internal::Benchmark* b) {
+    if (RUNNING_ON_VALGRIND)
+        b->Iterations(600);
+}
+
 void BM_Step200Layers(benchmark::State& state) {
     run(state, false, false);
 }
-BENCHMARK(BM_Step200Layers)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_Step200Layers)->Unit(benchmark::kMicrosecond)->Apply(fixedUnderValgrind);
 
 void BM_Step200LayersAllBent(benchmark::State& state) {
     run(state, true, false);
 }
-BENCHMARK(BM_Step200LayersAllBent)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_Step200LayersAllBent)->Unit(benchmark::kMicrosecond)->Apply(fixedUnderValgrind);
 
 void BM_Step200LayersParticlesChildDrawList(benchmark::State& state) {
     run(state, false, true);
 }
-BENCHMARK(BM_Step200LayersParticlesChildDrawList)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_Step200LayersParticlesChildDrawList)->Unit(benchmark::kMicrosecond)->Apply(fixedUnderValgrind);
 
 } // namespace
 
