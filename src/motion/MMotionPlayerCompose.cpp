@@ -12,6 +12,16 @@ float lerp(float from, float to, float e) {
     return to * e + from * (1.0f - e);
 }
 
+// std::lround for x >= 0 without the library call: below 2^23 the fraction x - trunc(x) is
+// exact, so comparing it with one half rounds exactly as lround does; larger values (already
+// whole) and anything else go to lround itself.
+long roundHalfUp(float x) {
+    if (!(x >= 0 && x < 8388608.0f))
+        return std::lround(x);
+    long whole = static_cast<long>(x);
+    return x - static_cast<float>(whole) >= 0.5f ? whole + 1 : whole;
+}
+
 unsigned weightOf(float e) {
     float w = e * 256.0f;
     return w > 0 ? (w < 256.0f ? static_cast<unsigned>(w) : 256u) : 0u;
@@ -235,7 +245,7 @@ bool MMotionPlayer::BuildFrameParam(LayerInfo* layer, bool force) {
             fp.y = position[1];
             fp.z = position[2];
             float opacity = t * static_cast<float>(n.opacity) + (1.0f - t) * static_cast<float>(c.opacity);
-            fp.opacity = static_cast<unsigned>(std::lround(opacity < 0 ? 0.0f : opacity));
+            fp.opacity = static_cast<unsigned>(roundHalfUp(opacity < 0 ? 0.0f : opacity));
             layer->singleColor = c.singleColor && n.singleColor;
             layer->opaqueColor = c.opaqueColor && n.opaqueColor;
             if (c.singleColor && n.singleColor) {
