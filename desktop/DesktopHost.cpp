@@ -1,19 +1,31 @@
 #include "DesktopHost.h"
 
+#include "SceneTable.h"
+
+#include "core/FileController.h"
+#include "core/GameSettings.h"
+#include "core/RPGGameSettings.h"
+#include "core/SplashLayer.h"
+
 #include "engine/Application.h"
 #include "engine/Director.h"
 #include "engine/FileUtils.h"
 #include "engine/GLRenderer.h"
 #include "engine/GLViewImpl.h"
+#include "engine/MessageBox.h"
 #include "engine/Scene.h"
 #include "engine/SimpleAudioEngine.h"
 #include "engine/TransitionScene.h"
+#include "engine/UserDefault.h"
 #include "gl/Png.h"
 #include "system/System.h"
 
 #include <cxxabi.h>
 
+#include <cerrno>
+#include <climits>
 #include <cmath>
+#include <cstdint>
 #include <cstdlib>
 #include <filesystem>
 #include <memory>
@@ -58,6 +70,44 @@ const char* priorityName(int priority) {
         return "W";
     default:
         return "E";
+    }
+}
+
+// "true"/"false" a boolean, a whole number an integer (a long one when it does not fit 32 bits),
+// a number with a point a real, anything else text.
+engine::Value presetValue(const std::string& text) {
+    if (text == "true" || text == "false") {
+        return engine::Value(text == "true");
+    }
+    char* end = nullptr;
+    errno = 0;
+    const long long whole = std::strtoll(text.c_str(), &end, 10);
+    if (!text.empty() && *end == '\0' && errno == 0) {
+        return whole >= INT32_MIN && whole <= INT32_MAX ? engine::Value(static_cast<int>(whole))
+                                                         : engine::Value(text);
+    }
+    const double real = std::strtod(text.c_str(), &end);
+    if (!text.empty() && *end == '\0') {
+        return engine::Value(real);
+    }
+    return engine::Value(text);
+}
+
+void storeSetting(const std::string& key, const engine::Value& value) {
+    engine::UserDefault* store = engine::UserDefault::getInstance();
+    switch (value.getType()) {
+    case engine::Value::Type::BOOLEAN:
+        store->setBoolForKey(key, value.asBool());
+        break;
+    case engine::Value::Type::INTEGER:
+        store->setIntegerForKey(key, value.asInt());
+        break;
+    case engine::Value::Type::DOUBLE:
+        store->setDoubleForKey(key, value.asDouble());
+        break;
+    default:
+        store->setStringForKey(key, value.asString());
+        break;
     }
 }
 
@@ -148,6 +198,7 @@ int DesktopHost::run() {
     director->setOpenGLView(view_);
     director->setRenderer(new engine::GLRenderer());
 
+    preset();
     write(0.0, "launch", app->applicationDidFinishLaunching() ? "true" : "false");
     report(0.0);
 
@@ -179,6 +230,37 @@ int DesktopHost::run() {
     director->reset();
     activity_ = nullptr;
     return ok_ ? 0 : 1;
+}
+
+void DesktopHost::preset() {
+    SplashLayer::setNextScene(options_.scene.empty() ? nullptr : findScene(options_.scene));
+    if (!options_.scene.empty()) {
+        write(0.0, "preset", "scene " + options_.scene);
+    }
+    if (options_.settings.empty() && options_.saveKeys.empty()) {
+        return;
+    }
+    // Building the stores writes a first start's defaults (and the save file); the presets go
+    // over them, and the stores are read again at launch.
+    GameSettings::sharedSettings();
+    RPGGameSettings::sharedSettings();
+    engine::FileUtils* files = engine::FileUtils::getInstance();
+    engine::ValueMap save = files->getValueMapFromFile(FileController::getFilePath());
+    for (const RunOptions::Preset& p : options_.saveKeys) {
+        save[p.key] = presetValue(p.value);
+        write(0.0, "preset", "save " + p.key + "=" + p.value);
+    }
+    if (!options_.saveKeys.empty() && !files->writeToFile(save, FileController::getFilePath())) {
+        std::fprintf(stderr, "vantrel_desktop: cannot write the save file\n");
+        ok_ = false;
+    }
+    for (const RunOptions::Preset& p : options_.settings) {
+        storeSetting(p.key, presetValue(p.value));
+        write(0.0, "preset", "set " + p.key + "=" + p.value);
+    }
+    engine::UserDefault::getInstance()->flush();
+    GameSettings::end();
+    RPGGameSettings::end();
 }
 
 void DesktopHost::deliver(const ScriptEvent& event, double time) {
@@ -233,6 +315,12 @@ void DesktopHost::report(double time) {
         std::ostringstream text;
         text << calls[hostCalls_];
         write(time, "host", text.str());
+    }
+
+    const auto& boxes = engine::recordedMessageBoxes();
+    messageBoxes_ = std::min(messageBoxes_, boxes.size());
+    for (; messageBoxes_ < boxes.size(); ++messageBoxes_) {
+        write(time, "message", boxes[messageBoxes_].title + " | " + boxes[messageBoxes_].message);
     }
 
     const auto& sounds = engine::SimpleAudioEngine::getInstance()->getCalls();

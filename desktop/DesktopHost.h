@@ -6,7 +6,8 @@
 // writing screenshots and a log of scenes, host calls, sounds and log lines.
 //
 // Log lines read "SECONDS KIND TEXT", seconds of simulated time with three decimals; kinds:
-// launch, gl, scene, host, sound, log, touch, background, foreground, shot, end.
+// launch, gl, preset, scene, host, sound, message, log, touch, background, foreground, shot, end.
+// A message box reads "TITLE | TEXT".
 
 #include "RunOptions.h"
 
@@ -41,6 +42,8 @@ private:
     void report(double time);
     bool shot(const std::string& file, double time);
     void setClock(double time);
+    // The --set and --save values over a first start's stores, and the --scene hand-over.
+    void preset();
 
     RunOptions options_;
     std::FILE* log_ = nullptr;
@@ -51,6 +54,7 @@ private:
     std::string scene_;
     size_t hostCalls_ = 0;
     size_t soundCalls_ = 0;
+    size_t messageBoxes_ = 0;
     int64_t startClock_ = 0;
 };
 

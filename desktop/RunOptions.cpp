@@ -1,5 +1,7 @@
 #include "RunOptions.h"
 
+#include "SceneTable.h"
+
 #include <cerrno>
 #include <cmath>
 #include <cstdlib>
@@ -45,13 +47,24 @@ bool toFrame(const std::string& text, engine::Size* out) {
     return true;
 }
 
+bool toPreset(const std::string& text, RunOptions::Preset* out) {
+    const size_t eq = text.find('=');
+    if (eq == std::string::npos || eq == 0) {
+        return false;
+    }
+    out->key = text.substr(0, eq);
+    out->value = text.substr(eq + 1);
+    return true;
+}
+
 } // namespace
 
 const char* RunOptions::usage() {
     return "usage: vantrel_desktop [--assets DIR] [--writable DIR] [--out DIR] [--log FILE] [--final FILE]\n"
            "                      [--seconds S] [--frame WxH] [--script FILE] [--shot T:FILE]...\n"
            "                      [--movie watched|not-shown|silent] [--movie-delay S]\n"
-           "                      [--clock EPOCH] [--language ja|en] [--seed N]\n";
+           "                      [--clock EPOCH] [--language ja|en] [--seed N]\n"
+           "                      [--set KEY=VALUE]... [--save KEY=VALUE]... [--scene NAME]\n";
 }
 
 bool RunOptions::parse(const std::vector<std::string>& args, RunOptions* options, std::string* error) {
@@ -120,6 +133,13 @@ bool RunOptions::parse(const std::vector<std::string>& args, RunOptions* options
         } else if (flag == "--seed") {
             ok = toInt64(value, &whole) && whole >= 0 && whole <= 0xffffffffll;
             o.seed = static_cast<uint32_t>(whole);
+        } else if (flag == "--set" || flag == "--save") {
+            RunOptions::Preset preset;
+            ok = toPreset(value, &preset);
+            (flag == "--set" ? o.settings : o.saveKeys).push_back(preset);
+        } else if (flag == "--scene") {
+            ok = findScene(value) != nullptr;
+            o.scene = value;
         } else {
             *error = "unknown flag " + flag;
             return false;

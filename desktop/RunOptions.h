@@ -15,6 +15,13 @@
 //   --clock EPOCH       the wall clock at the start, in seconds (default: the real clock)
 //   --language ja|en    the device language (default: the machine's)
 //   --seed N            the seed the game draws from the clock (default: from the clock)
+//   --set KEY=VALUE     a stored setting over the first-start defaults (repeatable)
+//   --save KEY=VALUE    a save-file key (repeatable)
+//   --scene NAME        the scene the splash hands over to, by its class (see SceneTable.h);
+//                       the last one given counts
+//
+// Preset values: whole numbers are integers, numbers with a point are reals, true and false
+// are booleans, anything else is text ("--set PrologueKey=true --save NumOfCoins=9000").
 
 #include "TouchScript.h"
 
@@ -42,6 +49,13 @@ struct RunOptions {
     std::optional<int64_t> clock;
     std::optional<bool> japanese;
     std::optional<uint32_t> seed;
+    struct Preset {
+        std::string key;
+        std::string value;
+    };
+    std::vector<Preset> settings;
+    std::vector<Preset> saveKeys;
+    std::string scene;
     bool help = false;
 
     static constexpr double kMaxSeconds = 86400.0;

@@ -10,6 +10,8 @@
 namespace SceneTag {
 enum : int {
     Home = 10,
+    // Main chapters 00 to 12 sit under 11 to 23; every RPG chapter sits under 11.
+    Chapter = 11,
     Movie = 24,
     Work = 28,
     RPGShop = 32,

@@ -7,8 +7,15 @@
 #include "engine/Scene.h"
 #include "engine/Sequence.h"
 #include "engine/Sprite.h"
-#include "engine/TransitionFade.h"
 #include "main/TitleLayer.h"
+
+namespace {
+SceneFactory gNextScene = &TitleLayer::createScene;
+} // namespace
+
+void SplashLayer::setNextScene(SceneFactory factory) {
+    gNextScene = factory ? factory : &TitleLayer::createScene;
+}
 
 engine::Scene* SplashLayer::createScene() {
     engine::Scene* scene = engine::Scene::create();
@@ -45,19 +52,17 @@ void SplashLayer::setInit() {
 
 void SplashLayer::onEnterTransitionDidFinish() {
     engine::Layer::onEnterTransitionDidFinish();
-    auto* toTitle = engine::CallFunc::create([this] { goToTitle(); });
+    auto* next = engine::CallFunc::create([this] { handOver(); });
     if (logo) {
         logo->runAction(engine::Sequence::create(engine::DelayTime::create(kLogoDelay),
                                                  engine::FadeIn::create(kLogoFadeIn),
-                                                 engine::DelayTime::create(kLogoHold), toTitle, nullptr));
+                                                 engine::DelayTime::create(kLogoHold), next, nullptr));
     } else {
         runAction(engine::Sequence::create(engine::DelayTime::create(kLogoDelay + kLogoFadeIn + kLogoHold),
-                                           toTitle, nullptr));
+                                           next, nullptr));
     }
 }
 
-void SplashLayer::goToTitle() {
-    engine::Scene* title = TitleLayer::createScene();
-    engine::Director::getInstance()->replaceScene(
-        engine::TransitionFade::create(kTitleFade, title, engine::Color3B::WHITE));
+void SplashLayer::handOver() {
+    SceneExit::replaceThroughWhite(gNextScene(), kTitleFade);
 }

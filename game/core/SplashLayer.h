@@ -2,6 +2,7 @@
 // The first scene: the start image, the character runtime's logo fading in, then a fade
 // through white to the title scene.
 
+#include "core/SceneExit.h"
 #include "engine/Layer.h"
 
 #include <new>
@@ -27,10 +28,14 @@ public:
     static constexpr float kLogoHold = 3.0f;
     static constexpr float kTitleFade = 2.0f;
 
+    // The scene the splash hands over to: the title, unless a host asks for another one (the
+    // desktop program's --scene). Null restores the title.
+    static void setNextScene(SceneFactory factory);
+
 private:
     SplashLayer() = default;
     void setInit();
-    void goToTitle();
+    void handOver();
 
     engine::Sprite* logo = nullptr;
 };

@@ -1,27 +1,16 @@
 #pragma once
-// Stands in for the title screen until it is built: a plain scene that says what it is, so
-// the splash has somewhere to go.
+// Stands in for the title screen until it is built (core/PlaceholderLayer.h): a tap goes on to
+// the home screen once the prologue has been seen, else to the prologue.
 
-#include "engine/Layer.h"
+#include "core/PlaceholderLayer.h"
 
-#include <new>
-
-namespace engine {
-class Scene;
-} // namespace engine
-
-class TitleLayer : public engine::Layer {
+class TitleLayer : public PlaceholderLayer {
 public:
-    // A new scene holding one TitleLayer at z-order 1, without a tag.
+    // A new scene holding one TitleLayer at z 1, without a tag.
     static engine::Scene* createScene();
     CREATE_FUNC(TitleLayer);
 
-    bool init() override;
-
-    static constexpr const char* kFont = "placeholder.fnt";
-    static constexpr const char* kText = "TITLE SCENE\nPLACEHOLDER";
-
 private:
-    TitleLayer() = default;
-    void setInit();
+    TitleLayer();
+    static engine::Scene* createNextScene();
 };

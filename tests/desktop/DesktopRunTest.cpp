@@ -1,6 +1,7 @@
 // Runs the desktop program as the main job runs it, for 8 simulated seconds, and reads what
 // it leaves: the log and the screenshots.
 
+#include "engine/FileUtils.h"
 #include "gl/Png.h"
 
 #include <gtest/gtest.h>
@@ -144,6 +145,34 @@ TEST_F(DesktopRunTest, EightSecondsFromTheSplashToTheTitleWithATripToTheBackgrou
     EXPECT_GT(differ, samples / 2) << "not the splash";
     EXPECT_LT(white, samples / 2) << "not the fade";
     EXPECT_GE(colours.size(), 2u) << "something drawn";
+}
+
+TEST_F(DesktopRunTest, PresetsAndANamedSceneAfterTheSplash) {
+    ASSERT_EQ(run("8.0 tap 160 240\n",
+                  "--seconds 10 --clock 1709985600 --language ja --seed 1 --scene WorkLayer"
+                  " --set PrologueKey=true --set NumTouchKey=7 --save NumOfCoins=9000 --save \"want003=1\""),
+              0);
+    const std::vector<LogLine> log = readLog(folder / "run.log");
+    EXPECT_GE(find(log, "preset", "scene WorkLayer"), 0);
+    EXPECT_GE(find(log, "preset", "set NumTouchKey=7"), 0);
+    const int work = find(log, "scene", "WorkLayer");
+    ASSERT_GE(work, 0) << "the splash hands over to the named scene";
+    EXPECT_NEAR(log[work].time, 7.5, 0.05);
+    EXPECT_EQ(find(log, "scene", "TitleLayer"), -1);
+    // The placeholder's exit, the home screen, a second after the tap.
+    const int home = find(log, "scene", "GameLayer", work);
+    ASSERT_GT(home, work);
+    EXPECT_NEAR(log[home].time, 9.0, 0.05);
+
+    engine::FileUtils* files = engine::FileUtils::getInstance();
+    engine::ValueMap settings = files->getValueMapFromFile((folder / "data" / "UserDefault.xml").string());
+    EXPECT_EQ(settings["NumTouchKey"].asInt(), 7);
+    EXPECT_TRUE(settings["PrologueKey"].asBool());
+    EXPECT_TRUE(settings["SoundKey"].asBool()) << "over the first-start defaults";
+    engine::ValueMap save = files->getValueMapFromFile((folder / "data" / "VantrelList.plist").string());
+    EXPECT_EQ(save["NumOfCoins"].asInt(), 9000);
+    EXPECT_EQ(save["want003"].asInt(), 1);
+    EXPECT_EQ(save["maxCoins"].asInt(), 500) << "the rest of a first start's save file";
 }
 
 TEST_F(DesktopRunTest, RefusesABadScriptAndABadFlag) {

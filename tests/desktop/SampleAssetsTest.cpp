@@ -63,6 +63,49 @@ TEST(AssetList, BadLinesAreReportedWithTheirNumber) {
     }
 }
 
+TEST(AssetList, ALaterLineForASheetOrDataFileAddsToIt) {
+    const AssetList list = AssetList::parse("sheet  Main_Main.plist  a=10x10 b=20x20\n"
+                                            "data   level.plist  power000=1\n"
+                                            "image  back.png  8x8\n"
+                                            "sheet  Main_Main.plist  c=30x30\n"
+                                            "data   level.plist  power001=2 nested.key=x\n");
+    ASSERT_EQ(list.errors, std::vector<std::string>{});
+    ASSERT_EQ(list.assets.size(), 3u) << "one asset a name, in the order first listed";
+    std::vector<std::string> frames;
+    for (const auto& f : list.assets[0].frames) {
+        frames.push_back(f.name);
+    }
+    EXPECT_EQ(frames, (std::vector<std::string>{"a", "b", "c"}));
+    ASSERT_EQ(list.assets[1].values.size(), 3u);
+    EXPECT_EQ(list.assets[1].values[2].key, "nested.key");
+    EXPECT_EQ(list.assets[2].name, "back.png");
+}
+
+TEST(AssetList, RepeatsAcrossLinesAreErrorsAndLeaveTheFirstAsItWas) {
+    struct Case {
+        const char* second;
+        const char* error;
+    };
+    const Case cases[] = {
+        {"sheet s.plist b=1x1 a=2x2", "line 5: frame listed twice: a"},
+        {"data d.plist k=2", "line 5: key listed twice: k"},
+        {"data d.plist j=1 j=2", "line 5: key listed twice: j"},
+        {"data s.plist z=1", "line 5: listed twice: s.plist"},
+        {"image i.png 2x2", "line 5: listed twice: i.png"},
+        {"sound se.mp3", "line 5: listed twice: se.mp3"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.second);
+        const AssetList list =
+            AssetList::parse(std::string("sheet s.plist a=1x1\ndata d.plist k=1\nimage i.png 1x1\nsound se.mp3\n") +
+                             c.second + "\n");
+        EXPECT_EQ(list.errors, std::vector<std::string>{c.error});
+        ASSERT_EQ(list.assets.size(), 4u);
+        EXPECT_EQ(list.assets[0].frames.size(), 1u);
+        EXPECT_EQ(list.assets[1].values.size(), 1u);
+    }
+}
+
 TEST(AssetList, TheGamesListReads) {
     const AssetList list = AssetList::read(VANTREL_SAMPLE_ASSET_LIST);
     EXPECT_EQ(list.errors, std::vector<std::string>{});

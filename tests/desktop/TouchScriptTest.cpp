@@ -89,7 +89,8 @@ TEST(RunOptions, FlagsAndTheirValues) {
         {"--assets", "pack",      "--writable",    "w",   "--out",   "o",       "--log",      "l.txt",
          "--final",  "",          "--seconds",     "2.5", "--frame", "320x480", "--shot",     "1.25:x.png",
          "--movie",  "not-shown", "--movie-delay", "0.5", "--clock", "1000",    "--language", "en",
-         "--seed",   "9"},
+         "--seed",   "9",         "--set",         "PrologueKey=true",     "--set",   "NumTouchKey=5",
+         "--save",   "NumOfCoins=9000", "--scene", "GameLayer", "--scene", "WorkLayer"},
         &o, &error))
         << error;
     EXPECT_EQ(o.assets, "pack");
@@ -108,6 +109,12 @@ TEST(RunOptions, FlagsAndTheirValues) {
     EXPECT_EQ(o.clock, 1000);
     EXPECT_EQ(o.japanese, false);
     EXPECT_EQ(o.seed, 9u);
+    ASSERT_EQ(o.settings.size(), 2u);
+    EXPECT_EQ(o.settings[1].key, "NumTouchKey");
+    EXPECT_EQ(o.settings[1].value, "5");
+    ASSERT_EQ(o.saveKeys.size(), 1u);
+    EXPECT_EQ(o.saveKeys[0].key, "NumOfCoins");
+    EXPECT_EQ(o.scene, "WorkLayer") << "the last scene given";
 
     RunOptions defaults;
     ASSERT_TRUE(RunOptions::parse({}, &defaults, &error));
@@ -124,7 +131,8 @@ TEST(RunOptions, BadCommandLinesAreRefused) {
         {"--shot", "x.png"},     {"--shot", "1:"},         {"--movie", "maybe"},
         {"--movie-delay", "-2"}, {"--clock", "soon"},      {"--language", "fr"},
         {"--seed", "-1"},        {"--seed", "4294967296"}, {"--script", "/no/such/script"},
-        {"--fly", "1"},
+        {"--fly", "1"},          {"--set", "NoValue"},     {"--save", "=1"},
+        {"--scene", "NoSuchLayer"},
     };
     for (const auto& args : bad) {
         SCOPED_TRACE(args[0] + (args.size() > 1 ? " " + args[1] : ""));

@@ -2,6 +2,7 @@
 
 #include <cstdlib>
 #include <fstream>
+#include <map>
 #include <set>
 #include <sstream>
 
@@ -84,15 +85,11 @@ std::string readAsset(const std::vector<std::pair<std::string, bool>>& t, AssetS
         }
     } else if (kind == "sheet") {
         spec->kind = AssetSpec::Kind::Sheet;
-        std::set<std::string> seen;
         for (size_t i = 2; i < t.size(); ++i) {
             FrameSpec frame;
             std::string size;
             if (!splitPair(t[i].first, &frame.name, &size) || !readSize(size, &frame.width, &frame.height)) {
                 return "bad frame: " + t[i].first;
-            }
-            if (!seen.insert(frame.name).second) {
-                return "frame listed twice: " + frame.name;
             }
             spec->frames.push_back(frame);
         }
@@ -131,13 +128,43 @@ std::string readAsset(const std::vector<std::pair<std::string, bool>>& t, AssetS
     return std::string();
 }
 
+// A later line for a sheet or data file adds its frames or keys to the first line's asset;
+// `into` is left unchanged when the line repeats a frame or a key it holds.
+std::string extend(AssetSpec* into, AssetSpec&& more) {
+    if (more.kind != into->kind || (more.kind != AssetSpec::Kind::Sheet && more.kind != AssetSpec::Kind::Data)) {
+        return "listed twice: " + more.name;
+    }
+    if (more.kind == AssetSpec::Kind::Sheet) {
+        into->frames.insert(into->frames.end(), more.frames.begin(), more.frames.end());
+    } else {
+        into->values.insert(into->values.end(), more.values.begin(), more.values.end());
+    }
+    return std::string();
+}
+
+// The first frame name or data key that stands twice in `spec`; empty when none does.
+std::string repeated(const AssetSpec& spec) {
+    std::set<std::string> seen;
+    for (const FrameSpec& frame : spec.frames) {
+        if (!seen.insert(frame.name).second) {
+            return "frame listed twice: " + frame.name;
+        }
+    }
+    for (const AssetSpec::Entry& entry : spec.values) {
+        if (!seen.insert(entry.key).second) {
+            return "key listed twice: " + entry.key;
+        }
+    }
+    return std::string();
+}
+
 } // namespace
 
 AssetList AssetList::parse(const std::string& text) {
     AssetList list;
     std::istringstream in(text);
     std::string line;
-    std::set<std::string> names;
+    std::map<std::string, size_t> byName;
     for (int number = 1; std::getline(in, line); ++number) {
         const auto t = tokens(line);
         if (t.empty()) {
@@ -146,14 +173,26 @@ AssetList AssetList::parse(const std::string& text) {
         AssetSpec spec;
         spec.line = number;
         std::string error = readAsset(t, &spec);
-        if (error.empty() && !names.insert(spec.name).second) {
-            error = "listed twice: " + spec.name;
+        if (error.empty()) {
+            error = repeated(spec);
+        }
+        const auto earlier = error.empty() ? byName.find(spec.name) : byName.end();
+        if (earlier != byName.end()) {
+            AssetSpec merged = list.assets[earlier->second];
+            error = extend(&merged, std::move(spec));
+            if (error.empty()) {
+                error = repeated(merged);
+            }
+            if (error.empty()) {
+                list.assets[earlier->second] = std::move(merged);
+            }
+        } else if (error.empty()) {
+            byName.emplace(spec.name, list.assets.size());
+            list.assets.push_back(std::move(spec));
         }
         if (!error.empty()) {
             list.errors.push_back("line " + std::to_string(number) + ": " + error);
-            continue;
         }
-        list.assets.push_back(std::move(spec));
     }
     return list;
 }

@@ -7,6 +7,10 @@
 //   data   charactor_param000.plist  hp000=120 name="Two words" nested.key=1.5 flag=true
 //   sound  bgm_title.mp3
 //
+// A later line for a sheet or data file already listed adds its frames or keys to it, so each
+// scene lists what it needs of a shared sheet beside its other assets; a frame or key listed
+// twice is an error, and so is any other asset listed twice.
+//
 // Data values: whole numbers are integers, numbers with a point are reals, true and false are
 // booleans, anything else (or anything quoted) is text; a dotted key makes nested dictionaries.
 

@@ -1,0 +1,73 @@
+#include "core/MenuButton.h"
+
+#include "core/Util.h"
+#include "engine/Menu.h"
+#include "engine/MenuItemSprite.h"
+#include "engine/Sprite.h"
+
+namespace {
+
+// Locked items carry this name, so a caption added later knows to dim itself.
+constexpr const char* kLockedName = "locked";
+
+engine::MenuItemSprite* makeItem(engine::Node* normal, engine::Node* pressed,
+                                 const engine::ccMenuCallback& callback) {
+    if (normal == nullptr || pressed == nullptr) {
+        return nullptr;
+    }
+    return engine::MenuItemSprite::create(normal, pressed, callback);
+}
+
+} // namespace
+
+engine::MenuItemSprite* MenuButton::item(const std::string& frame, const engine::ccMenuCallback& callback) {
+    Util* util = Util::sharedUtil();
+    return makeItem(engine::Sprite::createWithSpriteFrameName(frame), util->getOffButton(frame), callback);
+}
+
+engine::MenuItemSprite* MenuButton::lockedItem(const std::string& frame) {
+    Util* util = Util::sharedUtil();
+    engine::MenuItemSprite* locked = makeItem(util->getOffButton(frame), util->getOffButton(frame), nullptr);
+    if (locked) {
+        locked->setName(kLockedName);
+    }
+    return locked;
+}
+
+bool MenuButton::isLocked(const engine::MenuItem* item) {
+    return item != nullptr && item->getName() == kLockedName;
+}
+
+engine::Menu* MenuButton::menuOf(engine::MenuItem* item) {
+    if (item == nullptr) {
+        return nullptr;
+    }
+    engine::Menu* menu = engine::Menu::createWithItem(item);
+    if (menu) {
+        item->setPosition(engine::Vec2::ZERO);
+    }
+    return menu;
+}
+
+engine::Sprite* MenuButton::addCaption(engine::MenuItem* item, const std::string& frame, float scale) {
+    if (item == nullptr) {
+        return nullptr;
+    }
+    const engine::Size size = item->getContentSize();
+    return addCaption(item, frame, scale, engine::Vec2(size.width * 0.5f, size.height * 0.5f));
+}
+
+engine::Sprite* MenuButton::addCaption(engine::MenuItem* item, const std::string& frame, float scale,
+                                       const engine::Vec2& position) {
+    if (item == nullptr) {
+        return nullptr;
+    }
+    engine::Sprite* caption = isLocked(item) ? Util::sharedUtil()->getOffButton(frame)
+                                             : engine::Sprite::createWithSpriteFrameName(frame);
+    if (caption) {
+        caption->setPosition(position);
+        caption->setScale(scale);
+        item->addChild(caption, 1);
+    }
+    return caption;
+}

@@ -1,0 +1,14 @@
+#pragma once
+// Stands in for the album until it is built (core/PlaceholderLayer.h).
+
+#include "core/PlaceholderLayer.h"
+
+class HistoryLayer : public PlaceholderLayer {
+public:
+    // A new scene holding one HistoryLayer at z 1 without a tag.
+    static engine::Scene* createScene();
+    CREATE_FUNC(HistoryLayer);
+
+private:
+    HistoryLayer();
+};

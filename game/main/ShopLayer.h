@@ -1,0 +1,14 @@
+#pragma once
+// Stands in for the shop until it is built (core/PlaceholderLayer.h).
+
+#include "core/PlaceholderLayer.h"
+
+class ShopLayer : public PlaceholderLayer {
+public:
+    // A new scene holding one ShopLayer at z 1 without a tag.
+    static engine::Scene* createScene();
+    CREATE_FUNC(ShopLayer);
+
+private:
+    ShopLayer();
+};

@@ -1,0 +1,157 @@
+// Every scene a scene change names exists: its scene holds its main layer under its tag, the
+// core finds it through its interface, and a placeholder's tap leaves by its main exit.
+
+#include "SceneFixture.h"
+
+#include "core/GameSettings.h"
+#include "core/PlaceholderLayer.h"
+#include "core/SceneServices.h"
+#include "main/CompLayer.h"
+#include "main/GameLayer.h"
+#include "main/HistoryLayer.h"
+#include "main/ShopLayer.h"
+#include "main/WorkLayer.h"
+#include "rpg/BattleLayer.h"
+#include "rpg/RPGMapLayer.h"
+#include "rpg/RPGShopLayer.h"
+#include "rpg/RPGStatusLayer.h"
+#include "story/MovieLayer.h"
+#include "story/RPGStoryLayer00.h"
+#include "story/RPGStoryLayer01.h"
+#include "story/RPGStoryLayer02.h"
+#include "story/RPGStoryLayer03.h"
+#include "story/RPGStoryLayer04.h"
+#include "story/RPGStoryLayer05.h"
+#include "story/RPGStoryLayer06.h"
+#include "story/RPGStoryLayer07.h"
+#include "story/RPGStoryLayer08.h"
+#include "story/StoryLayer00.h"
+#include "story/StoryLayer01.h"
+#include "story/StoryLayer02.h"
+#include "story/StoryLayer03.h"
+#include "story/StoryLayer04.h"
+#include "story/StoryLayer05.h"
+#include "story/StoryLayer06.h"
+#include "story/StoryLayer07.h"
+#include "story/StoryLayer08.h"
+#include "story/StoryLayer09.h"
+#include "story/StoryLayer10.h"
+#include "story/StoryLayer11.h"
+#include "story/StoryLayer12.h"
+
+#include <functional>
+
+namespace {
+
+struct Exit {
+    const char* scene;
+    std::function<engine::Scene*()> create;
+    int tag;
+    const char* next;
+};
+
+constexpr int kNoTag = engine::Node::INVALID_TAG;
+
+const Exit kPlaceholderExits[] = {
+    {"WorkLayer", &WorkLayer::createScene, 28, "GameLayer"},
+    {"ShopLayer", &ShopLayer::createScene, kNoTag, "GameLayer"},
+    {"HistoryLayer", &HistoryLayer::createScene, kNoTag, "GameLayer"},
+    {"CompLayer", &CompLayer::createScene, kNoTag, "GameLayer"},
+    {"MovieLayer", &MovieLayer::createScene, 24, "GameLayer"},
+    {"StoryLayer00", &StoryLayer00::createScene, 11, "GameLayer"},
+    {"StoryLayer01", &StoryLayer01::createScene, 12, "MovieLayer"},
+    {"StoryLayer02", &StoryLayer02::createScene, 13, "MovieLayer"},
+    {"StoryLayer03", &StoryLayer03::createScene, 14, "MovieLayer"},
+    {"StoryLayer04", &StoryLayer04::createScene, 15, "MovieLayer"},
+    {"StoryLayer05", &StoryLayer05::createScene, 16, "MovieLayer"},
+    {"StoryLayer06", &StoryLayer06::createScene, 17, "MovieLayer"},
+    {"StoryLayer07", &StoryLayer07::createScene, 18, "MovieLayer"},
+    {"StoryLayer08", &StoryLayer08::createScene, 19, "MovieLayer"},
+    {"StoryLayer09", &StoryLayer09::createScene, 20, "MovieLayer"},
+    {"StoryLayer10", &StoryLayer10::createScene, 21, "MovieLayer"},
+    {"StoryLayer11", &StoryLayer11::createScene, 22, "StoryLayer12"},
+    {"StoryLayer12", &StoryLayer12::createScene, 23, "MovieLayer"},
+    {"RPGStoryLayer00", &RPGStoryLayer00::createScene, 11, "RPGMapLayer"},
+    {"RPGStoryLayer01", &RPGStoryLayer01::createScene, 11, "RPGMapLayer"},
+    {"RPGStoryLayer02", &RPGStoryLayer02::createScene, 11, "RPGMapLayer"},
+    {"RPGStoryLayer03", &RPGStoryLayer03::createScene, 11, "RPGMapLayer"},
+    {"RPGStoryLayer04", &RPGStoryLayer04::createScene, 11, "RPGMapLayer"},
+    {"RPGStoryLayer05", &RPGStoryLayer05::createScene, 11, "RPGMapLayer"},
+    {"RPGStoryLayer06", &RPGStoryLayer06::createScene, 11, "RPGMapLayer"},
+    {"RPGStoryLayer07", &RPGStoryLayer07::createScene, 11, "RPGMapLayer"},
+    {"RPGStoryLayer08", &RPGStoryLayer08::createScene, 11, "RPGMapLayer"},
+    {"RPGMapLayer", &RPGMapLayer::createScene, 999, "TitleLayer"},
+    {"BattleLayer", &BattleLayer::createScene, 33, "RPGMapLayer"},
+    {"RPGShopLayer", &RPGShopLayer::createScene, 32, "RPGMapLayer"},
+    {"RPGStatusLayer", [] { return RPGStatusLayer::createScene(2); }, 999, "RPGMapLayer"},
+};
+
+class RoutingTest : public SceneFixture {};
+
+TEST_F(RoutingTest, EachPlaceholderSitsUnderItsTagAndATapLeavesByItsMainExitThroughWhite) {
+    for (const Exit& exit : kPlaceholderExits) {
+        SCOPED_TRACE(exit.scene);
+        runScene(exit.create());
+        ASSERT_EQ(runningLayerName(), exit.scene);
+        auto* layer = runningLayer<PlaceholderLayer>();
+        ASSERT_NE(layer, nullptr);
+        EXPECT_EQ(layer->getTag(), exit.tag);
+        EXPECT_EQ(layer->getLocalZOrder(), 1);
+        EXPECT_EQ(layer->getSceneName(), exit.scene);
+
+        tap(160, 240);
+        EXPECT_TRUE(layer->isLeaving());
+        EXPECT_EQ(runningLayerName(), "TransitionFade");
+        EXPECT_EQ(transitionDuration(), PlaceholderLayer::kExitFade);
+        finishTransition();
+        EXPECT_EQ(runningLayerName(), exit.next);
+    }
+    EXPECT_EQ(audio()->getCalls().size(), 0u) << "placeholders play nothing";
+    EXPECT_EQ(hostMethods(), std::vector<std::string>{}) << "nor ask the host for anything";
+}
+
+TEST_F(RoutingTest, ASecondTapWhileLeavingGoesNowhereElse) {
+    runScene(StoryLayer11::createScene());
+    tap(160, 240);
+    tap(100, 100);
+    finishTransition();
+    EXPECT_EQ(runningLayerName(), "StoryLayer12");
+    advance(3.0);
+    EXPECT_EQ(runningLayerName(), "StoryLayer12");
+}
+
+TEST_F(RoutingTest, TheCoreFindsEachRunningSceneThroughItsInterfaceOnly) {
+    struct Lookup {
+        const char* scene;
+        std::function<engine::Scene*()> create;
+        // What the core's lookups by tag find: home 10, movie 24, work 28, RPG shop 32,
+        // battle 33, map 999.
+        bool home, movie, work, rpgShop, battle, map;
+    };
+    const Lookup lookups[] = {
+        {"GameLayer", &GameLayer::createScene, true, false, false, false, false, false},
+        {"MovieLayer", &MovieLayer::createScene, false, true, false, false, false, false},
+        {"WorkLayer", &WorkLayer::createScene, false, false, true, false, false, false},
+        {"RPGShopLayer", &RPGShopLayer::createScene, false, false, false, true, false, false},
+        {"BattleLayer", &BattleLayer::createScene, false, false, false, false, true, false},
+        {"RPGMapLayer", &RPGMapLayer::createScene, false, false, false, false, false, true},
+        // The status scene shares the map's tag but is not the map.
+        {"RPGStatusLayer", [] { return RPGStatusLayer::createScene(0); }, false, false, false, false, false,
+         false},
+        {"StoryLayer00", &StoryLayer00::createScene, false, false, false, false, false, false},
+    };
+    for (const Lookup& l : lookups) {
+        SCOPED_TRACE(l.scene);
+        runScene(l.create());
+        finishTransition();
+        ASSERT_EQ(runningLayerName(), l.scene);
+        EXPECT_EQ(::runningLayer<GameLayerServices>(SceneTag::Home) != nullptr, l.home);
+        EXPECT_EQ(::runningLayer<MovieLayerServices>(SceneTag::Movie) != nullptr, l.movie);
+        EXPECT_EQ(::runningLayer<WorkLayerServices>(SceneTag::Work) != nullptr, l.work);
+        EXPECT_EQ(::runningLayer<RPGShopLayerServices>(SceneTag::RPGShop) != nullptr, l.rpgShop);
+        EXPECT_EQ(::runningLayer<BattleLayerServices>(SceneTag::Battle) != nullptr, l.battle);
+        EXPECT_EQ(::runningLayer<RPGMapLayerServices>(SceneTag::RPGMap) != nullptr, l.map);
+    }
+}
+
+} // namespace
