@@ -6,15 +6,16 @@
 namespace engine {
 
 struct BlendFunc {
-    GLenum src = GL_SRC_ALPHA;
+    GLenum src = GL_ONE;
     GLenum dst = GL_ONE_MINUS_SRC_ALPHA;
 
     bool operator==(const BlendFunc& o) const { return src == o.src && dst == o.dst; }
     bool operator!=(const BlendFunc& o) const { return !(*this == o); }
 
-    // Textures are kept with straight alpha, so this is the default of every quad.
-    static const BlendFunc ALPHA_NON_PREMULTIPLIED;
+    // Textures and vertex colours are premultiplied (PremultipliedAlpha.h), so this is the
+    // default of every quad.
     static const BlendFunc ALPHA_PREMULTIPLIED;
+    static const BlendFunc ALPHA_NON_PREMULTIPLIED;
     static const BlendFunc ADDITIVE;
     // Blending off: the source replaces the destination.
     static const BlendFunc DISABLE;

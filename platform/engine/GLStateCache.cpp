@@ -33,6 +33,9 @@ void GLStateCache::bindTexture2D(GLuint texture) {
 void GLStateCache::blendFunc(const BlendFunc& blend) {
     if (cache.blend == blend)
         return;
+    // Raw GL (the character runtime) may have left a subtracting equation behind.
+    if (cache.blend.src == kUnknownBlend)
+        glBlendEquation(GL_FUNC_ADD);
     cache.blend = blend;
     if (blend == BlendFunc::DISABLE) {
         glDisable(GL_BLEND);

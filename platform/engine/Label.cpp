@@ -1,6 +1,7 @@
 #include "engine/Label.h"
 
 #include "engine/FileUtils.h"
+#include "engine/PremultipliedAlpha.h"
 #include "engine/Renderer.h"
 #include "engine/TextureCache.h"
 
@@ -183,16 +184,8 @@ void Label::layout() {
 }
 
 void Label::updateColor() {
-    const Color3B& c = getDisplayedColor();
-    const uint8_t a = getDisplayedOpacity();
     for (auto& page : pages_)
-        for (auto& q : page->quads)
-            for (V3F_C4B_T2F* v : {&q.tl, &q.bl, &q.tr, &q.br}) {
-                v->r = c.r;
-                v->g = c.g;
-                v->b = c.b;
-                v->a = a;
-            }
+        setQuadColor(page->quads.data(), page->quads.size(), getDisplayedColor(), getDisplayedOpacity());
 }
 
 void Label::draw(Renderer* renderer, const Mat4& transform, uint32_t) {

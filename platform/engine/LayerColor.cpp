@@ -1,5 +1,6 @@
 #include "engine/LayerColor.h"
 
+#include "engine/PremultipliedAlpha.h"
 #include "engine/Renderer.h"
 
 #include "engine/Director.h"
@@ -62,22 +63,17 @@ void LayerColor::draw(Renderer* renderer, const Mat4& transform, uint32_t) {
     if (!renderer || contentSize_.width <= 0.0f || contentSize_.height <= 0.0f) {
         return;
     }
-    const Color3B& c = getDisplayedColor();
-    const uint8_t a = getDisplayedOpacity();
-    auto corner = [&](V3F_C4B_T2F& v, float x, float y) {
+    auto corner = [](V3F_C4B_T2F& v, float x, float y) {
         v.x = x;
         v.y = y;
         v.z = 0.0f;
-        v.r = c.r;
-        v.g = c.g;
-        v.b = c.b;
-        v.a = a;
         v.u = v.v = 0.0f;
     };
     corner(quad_.bl, 0.0f, 0.0f);
     corner(quad_.br, contentSize_.width, 0.0f);
     corner(quad_.tl, 0.0f, contentSize_.height);
     corner(quad_.tr, contentSize_.width, contentSize_.height);
+    setQuadColor(&quad_, 1, getDisplayedColor(), getDisplayedOpacity());
     command_.init(getGlobalZOrder(), 0, blend_, &quad_, 1, transform);
     renderer->addCommand(&command_);
 }

@@ -1,5 +1,6 @@
 #include "engine/MotionStreak.h"
 
+#include "engine/PremultipliedAlpha.h"
 #include "engine/Renderer.h"
 #include "engine/Texture2D.h"
 #include "engine/TextureCache.h"
@@ -33,7 +34,7 @@ bool MotionStreak::initWithFade(float fade, float minSeg, float stroke, const Co
     fade_ = std::max(0.0f, fade);
     minSeg_ = std::max(0.0f, minSeg);
     stroke_ = std::max(0.0f, stroke);
-    blend_ = BlendFunc::ALPHA_NON_PREMULTIPLIED;
+    blend_ = BlendFunc::ALPHA_PREMULTIPLIED;
     setColor(color);
     setTexture(texture);
     scheduleUpdate();
@@ -99,11 +100,13 @@ void MotionStreak::draw(Renderer* renderer, const Mat4& transform, uint32_t) {
         V3F_C4B_T2F v;
         v.x = p.x;
         v.y = p.y;
-        v.r = c.r;
-        v.g = c.g;
-        v.b = c.b;
         const float life = fade_ > 0.0f ? 1.0f - points_[i].age / fade_ : 0.0f;
-        v.a = static_cast<uint8_t>(std::clamp(life, 0.0f, 1.0f) * opacity * 255.0f + 0.5f);
+        const Color4B colour = premultipliedColor(
+            c, static_cast<uint8_t>(std::clamp(life, 0.0f, 1.0f) * opacity * 255.0f + 0.5f));
+        v.r = colour.r;
+        v.g = colour.g;
+        v.b = colour.b;
+        v.a = colour.a;
         v.u = u;
         v.v = static_cast<float>(i) / static_cast<float>(n - 1);
         return v;

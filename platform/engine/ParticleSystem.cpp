@@ -1,5 +1,6 @@
 #include "engine/ParticleSystem.h"
 
+#include "engine/PremultipliedAlpha.h"
 #include "engine/Renderer.h"
 #include "engine/Texture2D.h"
 
@@ -61,7 +62,7 @@ bool ParticleSystem::initWithTotalParticles(int numberOfParticles) {
     active_ = true;
     elapsed_ = 0.0;
     emitCounter_ = 0.0;
-    blend_ = BlendFunc::ALPHA_NON_PREMULTIPLIED;
+    blend_ = BlendFunc::ALPHA_PREMULTIPLIED;
     positionType_ = PositionType::FREE;
     random_.seed(sys::timeSeed());
     scheduleUpdate();
@@ -244,10 +245,6 @@ void ParticleSystem::draw(Renderer* renderer, const Mat4& transform, uint32_t) {
             V3F_C4B_T2F out;
             out.x = centre.x + dx * c - dy * s;
             out.y = centre.y + dx * s + dy * c;
-            out.r = channel(p.color.r * getDisplayedColor().r / 255.0f);
-            out.g = channel(p.color.g * getDisplayedColor().g / 255.0f);
-            out.b = channel(p.color.b * getDisplayedColor().b / 255.0f);
-            out.a = channel(p.color.a * getDisplayedOpacity() / 255.0f);
             out.u = u;
             out.v = v;
             return out;
@@ -257,6 +254,11 @@ void ParticleSystem::draw(Renderer* renderer, const Mat4& transform, uint32_t) {
         q.bl = corner(-half, -half, 0.0f, 1.0f);
         q.tr = corner(half, half, 1.0f, 0.0f);
         q.br = corner(half, -half, 1.0f, 1.0f);
+        const Color3B& tint = getDisplayedColor();
+        setQuadColor(&q, 1,
+                     Color3B(channel(p.color.r * tint.r / 255.0f), channel(p.color.g * tint.g / 255.0f),
+                             channel(p.color.b * tint.b / 255.0f)),
+                     channel(p.color.a * getDisplayedOpacity() / 255.0f));
     }
     command_.init(getGlobalZOrder(), texture_ ? texture_->getName() : 0, blend_, quads_.data(), quads_.size(),
                   transform);

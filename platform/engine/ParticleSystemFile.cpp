@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <cmath>
 #include <new>
+#include <utility>
 
 namespace engine {
 
@@ -63,13 +64,11 @@ bool ParticleSystem::initFromDictionary(const ValueMap& d, const std::string& di
     if (duration_ < 0.0f)
         duration_ = DURATION_INFINITY;
 
-    // Straight-alpha textures: a source factor of one means the source's own alpha.
-    const int src = static_cast<int>(number(d, "blendFuncSource", GL_SRC_ALPHA));
-    const int dst = static_cast<int>(number(d, "blendFuncDestination", GL_ONE_MINUS_SRC_ALPHA));
-    blend_.src = isBlendFactor(src) ? static_cast<GLenum>(src) : GLenum(GL_SRC_ALPHA);
-    blend_.dst = isBlendFactor(dst) ? static_cast<GLenum>(dst) : GLenum(GL_ONE_MINUS_SRC_ALPHA);
-    if (blend_.src == GL_ONE)
-        blend_.src = GL_SRC_ALPHA;
+    const BlendFunc fallback = BlendFunc::ALPHA_PREMULTIPLIED;
+    const int src = static_cast<int>(number(d, "blendFuncSource", static_cast<float>(fallback.src)));
+    const int dst = static_cast<int>(number(d, "blendFuncDestination", static_cast<float>(fallback.dst)));
+    blend_.src = isBlendFactor(src) ? static_cast<GLenum>(src) : fallback.src;
+    blend_.dst = isBlendFactor(dst) ? static_cast<GLenum>(dst) : fallback.dst;
 
     startColor_ = colour(d, "startColor");
     startColorVar_ = colour(d, "startColorVariance");
@@ -166,13 +165,13 @@ void ParticleSystem::loadTexture(const ValueMap& d, const std::string& dirname,
         setTexture(cached);
         return;
     }
-    const gl::Image image = decodeEmbeddedImage(data);
+    gl::Image image = decodeEmbeddedImage(data);
     if (image.empty())
         return;
     auto* texture = new (std::nothrow) Texture2D();
     if (!texture)
         return;
-    if (texture->initWithImage(image)) {
+    if (texture->initWithImage(std::move(image))) {
         if (!key.empty())
             cache->addTexture(texture, key);
         setTexture(texture);

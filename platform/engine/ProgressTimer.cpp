@@ -1,5 +1,6 @@
 #include "engine/ProgressTimer.h"
 
+#include "engine/PremultipliedAlpha.h"
 #include "engine/Renderer.h"
 #include "engine/Sprite.h"
 
@@ -95,15 +96,9 @@ void ProgressTimer::draw(Renderer* renderer, const Mat4& transform, uint32_t) {
     // The sprite's own colour, tinted by this node's displayed colour and opacity.
     const Color3B& c = getDisplayedColor();
     const Color3B& s = sprite_->getColor();
-    const uint8_t r = static_cast<uint8_t>(c.r * s.r / 255), g = static_cast<uint8_t>(c.g * s.g / 255),
-                  b = static_cast<uint8_t>(c.b * s.b / 255);
-    const uint8_t a = static_cast<uint8_t>(getDisplayedOpacity() * sprite_->getOpacity() / 255);
-    for (V3F_C4B_T2F* v : {&quad_.tl, &quad_.bl, &quad_.tr, &quad_.br}) {
-        v->r = r;
-        v->g = g;
-        v->b = b;
-        v->a = a;
-    }
+    const Color3B tint(static_cast<uint8_t>(c.r * s.r / 255), static_cast<uint8_t>(c.g * s.g / 255),
+                       static_cast<uint8_t>(c.b * s.b / 255));
+    setQuadColor(&quad_, 1, tint, static_cast<uint8_t>(getDisplayedOpacity() * sprite_->getOpacity() / 255));
     Texture2D* texture = sprite_->getTexture();
     command_.init(getGlobalZOrder(), texture ? texture->getName() : 0, sprite_->getBlendFunc(), &quad_, 1,
                   transform);

@@ -15,7 +15,7 @@
 
 namespace engine {
 
-// One vertex: position, colour bytes (straight alpha), texture coordinates.
+// One vertex: position, colour bytes (premultiplied, see PremultipliedAlpha.h), texture coordinates.
 struct V3F_C4B_T2F {
     float x = 0.0f;
     float y = 0.0f;

@@ -4,6 +4,7 @@
 #include "engine/FileUtils.h"
 #include "engine/GLRenderer.h"
 #include "engine/GLStateCache.h"
+#include "engine/PremultipliedAlpha.h"
 #include "engine/Renderer.h"
 
 #include "gl/HeadlessContext.h"
@@ -77,7 +78,6 @@ bool RenderTexture::initWithSize(int width, int height) {
         return false;
     // Frame buffer rows run bottom-up.
     sprite->setFlippedY(true);
-    sprite->setBlendFunc(BlendFunc::ALPHA_NON_PREMULTIPLIED);
     setSprite(sprite);
     return true;
 }
@@ -162,7 +162,9 @@ gl::Image RenderTexture::readFramebuffer() {
 }
 
 gl::Image RenderTexture::newImage() {
-    return readFramebuffer();
+    gl::Image image = readFramebuffer();
+    unpremultiplyAlpha(image);
+    return image;
 }
 
 bool RenderTexture::saveToFile(const std::string& fileName, bool isRGBA,
@@ -176,7 +178,10 @@ bool RenderTexture::saveToFile(const std::string& fileName, bool isRGBA,
     retain();
     command->func = [this, fullPath, isRGBA, callback] {
         gl::Image image = readFramebuffer();
-        if (!isRGBA)
+        // Without alpha the picture is what it shows over black: its premultiplied colour.
+        if (isRGBA)
+            unpremultiplyAlpha(image);
+        else
             for (size_t i = 3; i < image.rgba.size(); i += 4)
                 image.rgba[i] = 255;
         const bool ok = !image.empty() && gl::writePng(fullPath, image);

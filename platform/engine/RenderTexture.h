@@ -32,11 +32,13 @@ public:
     void clear(float r, float g, float b, float a);
 
     // Writes the picture as a PNG in the writable directory once the queue has run up to here;
-    // then `callback(success, full path)`. Without alpha, every pixel is written opaque.
+    // then `callback(success, full path)`. With alpha the file holds straight alpha, as PNG files
+    // do (the frame buffer holds it premultiplied); without, the picture as it shows over black.
     // Returns false (and calls nothing) for an empty file name.
     bool saveToFile(const std::string& fileName, bool isRGBA = true,
                     std::function<void(bool, const std::string&)> callback = nullptr);
-    // The picture as it is now (reads the frame buffer at once), first row at the top.
+    // The picture as it is now (reads the frame buffer at once), first row at the top, with
+    // straight alpha like the file saveToFile writes.
     gl::Image newImage();
 
     Sprite* getSprite() const { return sprite_; }

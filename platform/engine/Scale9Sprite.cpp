@@ -1,5 +1,6 @@
 #include "engine/Scale9Sprite.h"
 
+#include "engine/PremultipliedAlpha.h"
 #include "engine/Renderer.h"
 #include "engine/SpriteFrameCache.h"
 #include "engine/TextureCache.h"
@@ -106,15 +107,7 @@ void Scale9Sprite::layout() {
 }
 
 void Scale9Sprite::updateColor() {
-    const Color3B& c = getDisplayedColor();
-    const uint8_t a = getDisplayedOpacity();
-    for (auto& q : quads_)
-        for (V3F_C4B_T2F* v : {&q.tl, &q.bl, &q.tr, &q.br}) {
-            v->r = c.r;
-            v->g = c.g;
-            v->b = c.b;
-            v->a = a;
-        }
+    setQuadColor(quads_, 9, getDisplayedColor(), getDisplayedOpacity());
 }
 
 void Scale9Sprite::draw(Renderer* renderer, const Mat4& transform, uint32_t) {

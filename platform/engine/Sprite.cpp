@@ -1,5 +1,6 @@
 #include "engine/Sprite.h"
 
+#include "engine/PremultipliedAlpha.h"
 #include "engine/Renderer.h"
 #include "engine/SpriteFrameCache.h"
 #include "engine/TextureCache.h"
@@ -73,7 +74,7 @@ bool Sprite::initWithTexture(Texture2D* texture, const Rect& rect, bool rotated)
         return false;
     setAnchorPoint(Vec2::ANCHOR_MIDDLE);
     flippedX_ = flippedY_ = false;
-    blend_ = BlendFunc::ALPHA_NON_PREMULTIPLIED;
+    blend_ = BlendFunc::ALPHA_PREMULTIPLIED;
     setTexture(texture);
     setTextureRect(rect, rotated, rect.size);
     return true;
@@ -216,14 +217,7 @@ void Sprite::updateTexCoords() {
 }
 
 void Sprite::updateColor() {
-    const Color3B& c = getDisplayedColor();
-    const uint8_t a = getDisplayedOpacity();
-    for (V3F_C4B_T2F* v : {&quad_.tl, &quad_.bl, &quad_.tr, &quad_.br}) {
-        v->r = c.r;
-        v->g = c.g;
-        v->b = c.b;
-        v->a = a;
-    }
+    setQuadColor(&quad_, 1, getDisplayedColor(), getDisplayedOpacity());
 }
 
 void Sprite::draw(Renderer* renderer, const Mat4& transform, uint32_t) {

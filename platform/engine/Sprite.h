@@ -1,7 +1,7 @@
 #pragma once
 // A textured quad: a whole image, a rectangle of it or a sprite frame (trimmed and rotated
 // frames included), or a blank rectangle of the sprite's colour. Its vertex colour is the
-// displayed colour with the displayed opacity as alpha.
+// displayed colour × displayed opacity, premultiplied like the textures (PremultipliedAlpha.h).
 
 #include "engine/BlendFunc.h"
 #include "engine/Node.h"

@@ -1,6 +1,7 @@
 #include "engine/Texture2D.h"
 
 #include "engine/GLStateCache.h"
+#include "engine/PremultipliedAlpha.h"
 
 #include <vector>
 
@@ -13,9 +14,10 @@ Texture2D::~Texture2D() {
     }
 }
 
-bool Texture2D::initWithImage(const gl::Image& image) {
+bool Texture2D::initWithImage(gl::Image image) {
     if (image.empty() || image.rgba.size() < static_cast<size_t>(image.width) * image.height * 4)
         return false;
+    premultiplyAlpha(image);
     // GL's first row is the bottom one; texture coordinates flip v instead of the rows.
     return upload(image.rgba.data(), image.width, image.height);
 }

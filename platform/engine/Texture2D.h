@@ -1,5 +1,6 @@
 #pragma once
-// A GL texture with its pixel size. Pixels are kept with straight (not premultiplied) alpha.
+// A GL texture with its pixel size. Pixels are kept premultiplied by their alpha (see
+// PremultipliedAlpha.h).
 // Reference counted: a sprite that uses a texture retains it, so it keeps drawing after the
 // texture cache dropped the texture.
 
@@ -20,8 +21,10 @@ public:
     Texture2D() = default;
     ~Texture2D() override;
 
-    // Uploads RGBA8 pixels (first row at the top of the picture); false when empty or GL fails.
-    bool initWithImage(const gl::Image& image);
+    // Uploads a picture of straight-alpha RGBA8 pixels (as a PNG file holds them, first row at the
+    // top), premultiplying them on the way; false when empty or GL fails.
+    bool initWithImage(gl::Image image);
+    // Uploads RGBA8 pixels that are premultiplied already.
     bool initWithData(const uint8_t* rgba, int width, int height);
     // An empty texture of the given size (a render target).
     bool initEmpty(int width, int height);
@@ -31,7 +34,7 @@ public:
     int getPixelsHigh() const { return height_; }
     // In design units; one texture pixel is one unit.
     Size getContentSize() const { return Size(static_cast<float>(width_), static_cast<float>(height_)); }
-    bool hasPremultipliedAlpha() const { return false; }
+    bool hasPremultipliedAlpha() const { return true; }
 
     // Linear filtering (the default) or nearest.
     void setAntiAliasTexParameters();

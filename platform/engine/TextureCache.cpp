@@ -4,6 +4,7 @@
 
 #include <memory>
 #include <new>
+#include <utility>
 
 namespace engine {
 
@@ -44,11 +45,11 @@ Texture2D* TextureCache::addImage(const std::string& path) {
     const std::vector<uint8_t> bytes = FileUtils::getInstance()->getDataFromFile(key);
     if (bytes.empty())
         return nullptr;
-    const gl::Image image = gl::decodePng(bytes.data(), bytes.size());
+    gl::Image image = gl::decodePng(bytes.data(), bytes.size());
     if (image.empty())
         return nullptr;
     auto* texture = new (std::nothrow) Texture2D();
-    if (!texture || !texture->initWithImage(image)) {
+    if (!texture || !texture->initWithImage(std::move(image))) {
         delete texture;
         return nullptr;
     }

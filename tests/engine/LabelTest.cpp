@@ -66,14 +66,22 @@ TEST_F(LabelTest, DrawsItsGlyphsInItsColour) {
     label->setPosition(Vec2(4, 4));
     struct Case {
         Color3B colour;
+        uint8_t opacity;
+        BlendFunc blend;
         uint32_t a, b, hiragana;
     };
+    const BlendFunc kOneOne{GL_ONE, GL_ONE};
     const Case cases[] = {
-        {Color3B(255, 255, 255), 0xff0000ff, 0x00ff00ff, 0x0000ffff},
-        {Color3B(128, 255, 0), 0x800000ff, 0x00ff00ff, 0x000000ff},
+        {Color3B(255, 255, 255), 255, BlendFunc::ALPHA_PREMULTIPLIED, 0xff0000ff, 0x00ff00ff, 0x0000ffff},
+        {Color3B(128, 255, 0), 255, BlendFunc::ALPHA_PREMULTIPLIED, 0x800000ff, 0x00ff00ff, 0x000000ff},
+        // A blend that ignores the source alpha still fades with the opacity.
+        {Color3B(255, 255, 255), 128, kOneOne, 0x800000ff, 0x008000ff, 0x000080ff},
+        {Color3B(255, 255, 255), 0, kOneOne, 0x000000ff, 0x000000ff, 0x000000ff},
     };
     for (const Case& c : cases) {
         label->setColor(c.colour);
+        label->setOpacity(c.opacity);
+        label->setBlendFunc(c.blend);
         EXPECT_EQ(label->getColor(), c.colour);
         drawFrame(label);
         EXPECT_TRUE(nearColour(designPixel(6, 16), c.a));           // A at (4..8, 13..19)

@@ -190,6 +190,39 @@ TEST_F(ParticleSystemTest, TextureFileBesideTheListWinsAndAnUnknownTextureDrawsP
     EXPECT_TRUE(nearColour(designPixel(16, 24), kBlack));
 }
 
+TEST_F(ParticleSystemTest, AHalfTransparentParticleFadesUnderTheFilesBlend) {
+    // A green particle at alpha 0.5 over black, as blended by the file's factors: its colour is
+    // premultiplied like every quad's, so a source factor of source alpha applies the alpha again.
+    struct Case {
+        int src, dst;
+        uint32_t expected;
+    };
+    const Case cases[] = {
+        {GL_ONE, GL_ONE_MINUS_SRC_ALPHA, 0x008000ff},
+        {GL_ONE, GL_ONE, 0x008000ff},
+        {GL_ONE_MINUS_DST_COLOR, GL_ONE, 0x008000ff},
+        {GL_SRC_ALPHA, GL_ONE, 0x004000ff},
+    };
+    run();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.src) + ", " + std::to_string(c.dst));
+        ValueMap d = stillParticle(6);
+        for (const char* channel : {"Red", "Blue"})
+            d[std::string("startColor") + channel] = d[std::string("finishColor") + channel] = 0.0;
+        d["startColorAlpha"] = d["finishColorAlpha"] = 0.5;
+        d["blendFuncSource"] = c.src;
+        d["blendFuncDestination"] = c.dst;
+        const std::string name = "half" + std::to_string(c.src) + "-" + std::to_string(c.dst) + ".plist";
+        writeList(name, d);
+        ParticleSystem* system = ParticleSystem::create(name);
+        ASSERT_NE(system, nullptr);
+        layer_->removeAllChildren();
+        layer_->addChild(system);
+        frames(1);
+        EXPECT_TRUE(nearColour(designPixel(16, 24), c.expected, 3));
+    }
+}
+
 TEST_F(ParticleSystemTest, ReadsTheFileAndGuardsAgainstBadValues) {
     struct Case {
         const char* name;
@@ -197,12 +230,14 @@ TEST_F(ParticleSystemTest, ReadsTheFileAndGuardsAgainstBadValues) {
         std::function<void(ParticleSystem*)> check;
     };
     const Case cases[] = {
-        {"premultiplied blend on a straight-alpha texture",
+        {"the file's blend as it stands",
          [](ValueMap& d) {
              d["blendFuncSource"] = 1;
-             d["blendFuncDestination"] = 771;
+             d["blendFuncDestination"] = 1;
          },
-         [](ParticleSystem* s) { EXPECT_EQ(s->getBlendFunc(), BlendFunc::ALPHA_NON_PREMULTIPLIED); }},
+         [](ParticleSystem* s) {
+             EXPECT_EQ(s->getBlendFunc(), (BlendFunc{GL_ONE, GL_ONE}));
+         }},
         {"additive", [](ValueMap& d) { d["blendFuncDestination"] = 1; },
          [](ParticleSystem* s) { EXPECT_EQ(s->getBlendFunc(), BlendFunc::ADDITIVE); }},
         {"blend factors that are no factors",
@@ -210,7 +245,7 @@ TEST_F(ParticleSystemTest, ReadsTheFileAndGuardsAgainstBadValues) {
              d["blendFuncSource"] = 12345;
              d["blendFuncDestination"] = -3;
          },
-         [](ParticleSystem* s) { EXPECT_EQ(s->getBlendFunc(), BlendFunc::ALPHA_NON_PREMULTIPLIED); }},
+         [](ParticleSystem* s) { EXPECT_EQ(s->getBlendFunc(), BlendFunc::ALPHA_PREMULTIPLIED); }},
         {"huge particle count", [](ValueMap& d) { d["maxParticles"] = 2000000000; },
          [](ParticleSystem* s) { EXPECT_EQ(s->getTotalParticles(), ParticleSystem::MAX_TOTAL_PARTICLES); }},
         {"negative count and life",

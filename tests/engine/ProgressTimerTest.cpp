@@ -97,7 +97,7 @@ TEST_F(ProgressTimerTest, TakesTheSpritesSizeAndTheNodesOpacity) {
     bar->setPercentage(100);
     bar->setOpacity(128);
     drawFrame(bar);
-    EXPECT_TRUE(nearColour(designPixel(16, 24), 0x800000bf, 3)) << "half red over black";
+    EXPECT_TRUE(nearColour(designPixel(16, 24), 0x800000ff, 3)) << "half red over black";
 }
 
 } // namespace

@@ -79,8 +79,9 @@ TEST_F(RenderTextureTest, SavedPngReadsBackEqualToThePicture) {
     };
     EXPECT_TRUE(nearColour(at(png, 3, 4), 0xff0000ff));
     EXPECT_TRUE(nearColour(at(png, 3, 12), 0x00000000));
-    // Straight alpha into a transparent picture: colour × 0.5 and alpha 0.5 × 0.5.
-    EXPECT_TRUE(nearColour(at(png, 12, 12), 0x00800040));
+    // Half green into a transparent picture: (0, 0.5, 0, 0.5) in the frame buffer, written with
+    // straight alpha.
+    EXPECT_TRUE(nearColour(at(png, 12, 12), 0x00ff0080));
 
     ASSERT_TRUE(opaque.ok);
     const gl::Image flat = gl::readPng(opaque.path);
@@ -98,8 +99,7 @@ TEST_F(RenderTextureTest, PictureIsASpriteCentredOnTheNode) {
     drawFrame(scene_);
     EXPECT_TRUE(nearColour(designPixel(11, 27), 0xff0000ff));
     EXPECT_TRUE(nearColour(designPixel(11, 20), 0x000000ff));
-    EXPECT_TRUE(nearColour(designPixel(20, 19) | 0xff, 0x002000ff, 3))
-        << "0.5 green drawn again at alpha 0.25";
+    EXPECT_TRUE(nearColour(designPixel(20, 19), 0x008000ff, 3)) << "the half green square as it was drawn";
     // The picture stays after the frame; its sprite's opacity fades it.
     rt->getSprite()->setOpacity(0);
     drawFrame(scene_);

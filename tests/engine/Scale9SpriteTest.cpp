@@ -3,6 +3,8 @@
 #include "engine/Scale9Sprite.h"
 #include "engine/TextureCache.h"
 
+#include <utility>
+
 namespace engine {
 namespace test {
 namespace {
@@ -29,6 +31,16 @@ TEST_F(Scale9SpriteTest, CornersKeepTheirSizeWhileTheCentreStretches) {
     EXPECT_TRUE(nearColour(designPixel(14, 15), 0xff0000ff)); // top edge keeps 2 units
     EXPECT_TRUE(nearColour(designPixel(23, 10), 0xff0000ff)); // right edge
     EXPECT_TRUE(nearColour(designPixel(25, 10), 0x000000ff));
+
+    // Every part fades with the opacity, under a blend that ignores the source alpha too.
+    box->setBlendFunc({GL_ONE, GL_ONE});
+    for (const auto& c : {std::pair<uint8_t, uint32_t>{128, 0x800000ff}, {0, 0x000000ff}}) {
+        SCOPED_TRACE(int(c.first));
+        box->setOpacity(c.first);
+        drawFrame(box);
+        EXPECT_TRUE(nearColour(designPixel(5, 5), c.second));
+        EXPECT_TRUE(nearColour(designPixel(14, 15), c.second));
+    }
 }
 
 } // namespace

@@ -54,8 +54,8 @@ TEST_F(SpriteTest, ImageSpriteAtItsPlaceWithFlipOpacityAndColour) {
         {"plain", [](Sprite*) {}, kRed, kGreen, kBlue, kWhite},
         {"flip x", [](Sprite* s) { s->setFlippedX(true); }, kGreen, kRed, kWhite, kBlue},
         {"flip y", [](Sprite* s) { s->setFlippedY(true); }, kBlue, kWhite, kRed, kGreen},
-        // Straight alpha over opaque black: colour × 0.5, alpha 0.5 × 0.5 + 0.5.
-        {"opacity", [](Sprite* s) { s->setOpacity(128); }, 0x800000bf, 0x008000bf, 0x000080bf, 0x808080bf},
+        // Half opacity over opaque black: colour × 0.5, and the frame stays opaque.
+        {"opacity", [](Sprite* s) { s->setOpacity(128); }, 0x800000ff, 0x008000ff, 0x000080ff, 0x808080ff},
         {"colour", [](Sprite* s) { s->setColor(Color3B(0, 255, 255)); }, kBlack, kGreen, kBlue, kCyan},
         {"anchor at the corner",
          [](Sprite* s) {
@@ -84,6 +84,9 @@ TEST_F(SpriteTest, ImageSpriteAtItsPlaceWithFlipOpacityAndColour) {
 }
 
 TEST_F(SpriteTest, BlendFunctionsOfASprite) {
+    // A blank sprite of (128, 64, 0) over one of (64, 128, 255). Its vertex colour is
+    // premultiplied, so every blend fades with the opacity, those that ignore the source alpha
+    // included, and none draws anything at opacity 0.
     Sprite* back = Sprite::create();
     back->setTextureRect(Rect(0, 0, 32, 48));
     back->setAnchorPoint(Vec2::ZERO);
@@ -91,34 +94,67 @@ TEST_F(SpriteTest, BlendFunctionsOfASprite) {
     Sprite* front = Sprite::create();
     front->setTextureRect(Rect(0, 0, 8, 8));
     front->setPosition(Vec2(16, 24));
+    front->setColor(Color3B(128, 64, 0));
     back->addChild(front);
+    EXPECT_EQ(front->getBlendFunc(), BlendFunc::ALPHA_PREMULTIPLIED) << "the default";
+    constexpr uint32_t kBack = 0x4080ffff;
     struct Case {
         const char* name;
         BlendFunc blend;
-        Color3B colour;
-        uint8_t opacity;
-        uint32_t expected;
+        uint32_t atFull, atHalf;
     };
     const Case cases[] = {
-        {"alpha", BlendFunc::ALPHA_NON_PREMULTIPLIED, Color3B(255, 255, 255), 128, 0xa0c0ffff},
-        // (1 - dst) * src + dst: grey 0.5 over (0.25, 0.5, 1) gives (0.625, 0.75, 1)
-        {"one minus destination colour, one",
-         {GL_ONE_MINUS_DST_COLOR, GL_ONE},
-         Color3B(128, 128, 128),
-         255,
-         0xa0c0ffff},
-        {"additive", BlendFunc::ADDITIVE, Color3B(128, 0, 0), 255, 0xc080ffff},
+        // s + d (1 - a): (0.5, 0.25, 0) at a = 1; (0.25, 0.125, 0) + d / 2 at a = 0.5.
+        {"one, one minus source alpha", BlendFunc::ALPHA_PREMULTIPLIED, 0x804000ff, 0x60607fff},
+        // The source alpha applies on top of the premultiplied colour: s a + d (1 - a).
+        {"source alpha, one minus source alpha", BlendFunc::ALPHA_NON_PREMULTIPLIED, 0x804000ff, 0x40507fff},
+        {"one, one", {GL_ONE, GL_ONE}, 0xc0c0ffff, 0x80a0ffff},
+        {"source alpha, one", BlendFunc::ADDITIVE, 0xc0c0ffff, 0x6090ffff},
+        // (1 - d) s + d
+        {"one minus destination colour, one", {GL_ONE_MINUS_DST_COLOR, GL_ONE}, 0xa0a0ffff, 0x7090ffff},
+        // The fragment itself: the premultiplied vertex colour.
+        {"blending off", BlendFunc::DISABLE, 0x804000ff, 0x402000ff},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(c.name);
-        front->setBlendFunc(c.blend);
-        front->setColor(c.colour);
-        front->setOpacity(c.opacity);
-        drawFrame(back);
-        // Alpha is not checked: each function blends it with its own factors.
-        EXPECT_TRUE(nearColour(designPixel(16, 24) | 0xff, c.expected));
-        EXPECT_TRUE(nearColour(designPixel(4, 4) | 0xff, 0x4080ffff));
+        const struct {
+            uint8_t opacity;
+            uint32_t expected;
+        } opacities[] = {
+            {255, c.atFull}, {128, c.atHalf}, {0, c.blend == BlendFunc::DISABLE ? 0x000000ff : kBack}};
+        for (const auto& o : opacities) {
+            SCOPED_TRACE(std::string(c.name) + " at opacity " + std::to_string(o.opacity));
+            front->setBlendFunc(c.blend);
+            front->setOpacity(o.opacity);
+            drawFrame(back);
+            // Alpha is not checked: each function blends it with its own factors.
+            EXPECT_TRUE(nearColour(designPixel(16, 24) | 0xff, o.expected));
+            EXPECT_TRUE(nearColour(designPixel(4, 4) | 0xff, kBack));
+        }
     }
+}
+
+TEST_F(SpriteTest, ImagesArePremultipliedWhenLoaded) {
+    // Half-transparent red and a fully transparent pixel that still has a colour in the file.
+    writeImage("glass.png",
+               makeImage(2, 1, [](int x, int) -> uint32_t { return x == 0 ? 0xff000080 : 0x00ff0000; }));
+    Sprite* back = Sprite::create();
+    back->setTextureRect(Rect(0, 0, 32, 48));
+    back->setAnchorPoint(Vec2::ZERO);
+    back->setColor(Color3B(0, 0, 255));
+    Sprite* glass = Sprite::create("glass.png");
+    ASSERT_NE(glass, nullptr);
+    EXPECT_TRUE(glass->getTexture()->hasPremultipliedAlpha());
+    glass->getTexture()->setAliasTexParameters();
+    glass->setScale(4.0f); // covers (12..20, 22..26)
+    glass->setPosition(Vec2(16, 24));
+    back->addChild(glass);
+    drawFrame(back);
+    EXPECT_TRUE(nearColour(designPixel(14, 24), 0x80007fff)) << "half red over blue";
+    EXPECT_TRUE(nearColour(designPixel(18, 24), 0x0000ffff)) << "the transparent pixel adds nothing";
+    glass->setBlendFunc(BlendFunc::DISABLE);
+    drawFrame(back);
+    EXPECT_TRUE(nearColour(designPixel(14, 24), 0x80000080)) << "the texture holds red x alpha";
+    EXPECT_TRUE(nearColour(designPixel(18, 24), 0x00000000));
 }
 
 TEST_F(SpriteTest, FramesFromASheetIncludingRotatedAndTrimmed) {
@@ -251,12 +287,15 @@ TEST_F(SpriteTest, CustomCommandRunsBetweenTwoSpritesInDrawOrder) {
     under->setAnchorPoint(Vec2::ZERO);
     under->setColor(Color3B(255, 0, 0));
     int calls = 0;
-    // Raw GL that leaves state the renderer must not rely on: no program, no texture, blending
-    // off, a scissored clear of the left half to blue.
+    // Raw GL that leaves state the renderer must not rely on: no program, no texture, a
+    // subtracting blend (as the character runtime's blends do) switched off, a scissored clear
+    // of the left half to blue.
     CallbackNode* custom = CallbackNode::create([&] {
         ++calls;
         glUseProgram(0);
         glBindTexture(GL_TEXTURE_2D, 0);
+        glBlendEquationSeparate(GL_FUNC_REVERSE_SUBTRACT, GL_FUNC_ADD);
+        glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE, GL_ZERO, GL_ONE);
         glDisable(GL_BLEND);
         glEnable(GL_SCISSOR_TEST);
         glScissor(0, 0, 32, 96);
