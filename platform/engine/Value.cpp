@@ -270,4 +270,16 @@ const Value& ValueMap::operator[](const std::string& key) const {
     return it == end() ? Value::Null : it->second;
 }
 
+ValueMap::Entry ValueMap::operator[](std::string key) {
+    return Entry(*this, std::move(key));
+}
+
+Value& ValueMap::Entry::operator=(const Value& v) {
+    return map_.insert_or_assign(key_, v).first->second;
+}
+
+Value& ValueMap::Entry::operator=(Value&& v) {
+    return map_.insert_or_assign(key_, std::move(v)).first->second;
+}
+
 } // namespace engine

@@ -7,6 +7,7 @@
 #include <memory>
 #include <string>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 namespace engine {
@@ -90,11 +91,48 @@ public:
 
 class ValueMap : public std::unordered_map<std::string, Value> {
 public:
+    class Entry;
     using std::unordered_map<std::string, Value>::unordered_map;
-    // Writing through a mutable map inserts, as usual.
-    using std::unordered_map<std::string, Value>::operator[];
-    // Reading a const map never inserts: a missing key gives the null value.
+    // Reading never inserts: a missing key reads as the null value, whether the map is const or
+    // not (so a map read and written back gains no empty keys). Assigning to the entry of a
+    // mutable map inserts or replaces the key.
     const Value& operator[](const std::string& key) const;
+    Entry operator[](std::string key);
+};
+
+// A key of a mutable map, as operator[] gives it: reads as the value stored under the key
+// (without inserting it) and stores what is assigned to it. Meant for use within the
+// expression; nested containers are changed through the map's own members (at, try_emplace).
+class ValueMap::Entry {
+public:
+    Entry(ValueMap& map, std::string key) : map_(map), key_(std::move(key)) {}
+    Entry(const Entry&) = default;
+
+    Value& operator=(const Value& v);
+    Value& operator=(Value&& v);
+    // Copies the value, not the entry.
+    Value& operator=(const Entry& other) { return *this = other.get(); }
+
+    const Value& get() const { return static_cast<const ValueMap&>(map_)[key_]; }
+    operator const Value&() const { return get(); }
+
+    Value::Type getType() const { return get().getType(); }
+    bool isNull() const { return get().isNull(); }
+    bool asBool() const { return get().asBool(); }
+    int asInt() const { return get().asInt(); }
+    int64_t asInt64() const { return get().asInt64(); }
+    double asDouble() const { return get().asDouble(); }
+    float asFloat() const { return get().asFloat(); }
+    std::string asString() const { return get().asString(); }
+    const ValueVector& asValueVector() const { return get().asValueVector(); }
+    const ValueMap& asValueMap() const { return get().asValueMap(); }
+
+    bool operator==(const Value& other) const { return get() == other; }
+    bool operator!=(const Value& other) const { return get() != other; }
+
+private:
+    ValueMap& map_;
+    std::string key_;
 };
 
 } // namespace engine

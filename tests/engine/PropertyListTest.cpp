@@ -142,7 +142,7 @@ TEST(PropertyListTest, NestingUpToTheLimitIsRead) {
     }
     ValueMap map =
         PropertyList::parse(wrap("<dict><key>a</key>" + open + "<integer>5</integer>" + close + "</dict>"));
-    const Value* v = &map["a"];
+    const Value* v = &map["a"].get();
     int depth = 0;
     while (v->getType() == Value::Type::VECTOR && !v->asValueVector().empty()) {
         v = &v->asValueVector()[0];

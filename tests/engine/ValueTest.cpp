@@ -88,7 +88,7 @@ TEST(ValueTest, ContainersCopyDeeplyAndReadOtherKindsAsEmpty) {
     ValueMap inner{{"n", Value(5)}};
     Value original(ValueMap{{"list", Value(ValueVector{Value(1), Value(inner)})}});
     Value copy = original;
-    copy.asValueMap()["list"].asValueVector().push_back(Value(2));
+    copy.asValueMap().at("list").asValueVector().push_back(Value(2));
     EXPECT_EQ(original.asValueMap()["list"].asValueVector().size(), 2u);
     EXPECT_EQ(copy.asValueMap()["list"].asValueVector().size(), 3u);
 
@@ -102,20 +102,45 @@ TEST(ValueTest, ContainersCopyDeeplyAndReadOtherKindsAsEmpty) {
     EXPECT_EQ(nested.asValueMap()["x"].asInt(), 9);
 }
 
-TEST(ValueTest, ReadingAMissingKeyOfAConstMapInsertsNothing) {
-    ValueMap map{{"present", Value(4)}};
+TEST(ValueTest, ReadingAMissingKeyInsertsNothing) {
+    ValueMap map{{"present", Value(4)}, {"inner", Value(ValueMap{{"n", Value(1)}})}};
     const ValueMap& view = map;
-    EXPECT_TRUE(view["absent"].isNull());
-    EXPECT_EQ(view["absent"].asInt(), 0);
-    EXPECT_EQ(view["absent"].asString(), "");
-    EXPECT_EQ(view["absent"].asDouble(), 0.0);
-    EXPECT_FALSE(view["absent"].asBool());
-    EXPECT_EQ(view["present"].asInt(), 4);
-    EXPECT_EQ(map.size(), 1u);
+    // The const map and the mutable one read alike.
+    for (const Value& absent : {view["absent"], map["absent"].get()}) {
+        EXPECT_TRUE(absent.isNull());
+        EXPECT_EQ(absent.asInt(), 0);
+        EXPECT_EQ(absent.asString(), "");
+        EXPECT_EQ(absent.asDouble(), 0.0);
+        EXPECT_FALSE(absent.asBool());
+    }
+    EXPECT_TRUE(map["absent"].isNull());
+    EXPECT_EQ(map["absent"].asInt(), 0);
+    EXPECT_EQ(map["absent"].asInt64(), 0);
+    EXPECT_EQ(map["absent"].asString(), "");
+    EXPECT_FALSE(map["absent"].asBool());
+    EXPECT_TRUE(map["absent"].asValueMap().empty());
+    EXPECT_TRUE(map["absent"].asValueVector().empty());
+    EXPECT_TRUE(map["inner"].asValueMap()["absent"].isNull());
+    EXPECT_EQ(map["absent"], Value());
+    const Value& read = map["absent"];
+    EXPECT_TRUE(read.isNull());
+    EXPECT_EQ(map["present"].asInt(), 4);
+    EXPECT_EQ(map.size(), 2u);
+    EXPECT_EQ(map["inner"].asValueMap().size(), 1u);
 
     const Value wrapped(map);
     EXPECT_TRUE(wrapped.asValueMap()["absent"].isNull());
-    EXPECT_EQ(wrapped.asValueMap().size(), 1u);
+    EXPECT_EQ(wrapped.asValueMap().size(), 2u);
+
+    // Writing inserts or replaces.
+    map["added"] = 7;
+    map["present"] = map["added"];
+    map["copied"] = map["missing"];
+    EXPECT_EQ(map.at("added"), Value(7));
+    EXPECT_EQ(map.at("present"), Value(7));
+    EXPECT_TRUE(map.at("copied").isNull());
+    EXPECT_EQ(map.count("missing"), 0u);
+    EXPECT_EQ(map.size(), 4u);
 }
 
 } // namespace

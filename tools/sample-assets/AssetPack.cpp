@@ -130,7 +130,7 @@ void setPath(engine::ValueMap& map, const std::string& key, engine::Value value)
         map[key] = std::move(value);
         return;
     }
-    engine::Value& inner = map[key.substr(0, dot)];
+    engine::Value& inner = map.try_emplace(key.substr(0, dot)).first->second;
     if (inner.getType() != engine::Value::Type::MAP) {
         inner = engine::Value(engine::ValueMap());
     }
