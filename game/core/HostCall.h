@@ -1,7 +1,9 @@
 #pragma once
 // One call of a static void method of the host activity: a silent no-op when the
 // method cannot be found. String arguments become JNI strings made in argument order
-// after the lookup and deleted after the class reference, in the same order.
+// after the lookup and deleted after the class reference, in the same order. A Java
+// exception the host method throws (or a string that could not be made) is logged and
+// cleared before the next JNI call.
 
 #include "host/JniBridge.h"
 
@@ -32,7 +34,10 @@ template <class... Args> void callStaticVoid(const char* method, const char* sig
     (void)toJni; // no arguments
     // A braced list evaluates in order, so the strings are made in argument order.
     std::tuple<decltype(toJni(args))...> jniArgs{toJni(args)...};
-    std::apply([&](auto... a) { env->CallStaticVoidMethod(info.classID, info.methodID, a...); }, jniArgs);
+    if (!host::JniBridge::clearException(env, method)) {
+        std::apply([&](auto... a) { env->CallStaticVoidMethod(info.classID, info.methodID, a...); }, jniArgs);
+        host::JniBridge::clearException(env, method);
+    }
     env->DeleteLocalRef(info.classID);
     for (jstring made : strings) {
         if (made != nullptr) {

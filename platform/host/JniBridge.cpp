@@ -1,5 +1,7 @@
 #include "host/JniBridge.h"
 
+#include "system/System.h"
+
 #include <cstdio>
 
 namespace host {
@@ -11,6 +13,27 @@ void clearPendingException(JNIEnv* env) {
     if (env->ExceptionCheck()) {
         env->ExceptionClear();
     }
+}
+
+// The throwable's toString(), or "" when that fails too.
+std::string describe(JNIEnv* env, jthrowable thrown) {
+    std::string text;
+    jclass type = env->GetObjectClass(thrown);
+    jmethodID toString = type ? env->GetMethodID(type, "toString", "()Ljava/lang/String;") : nullptr;
+    auto string = toString ? static_cast<jstring>(env->CallObjectMethod(thrown, toString)) : nullptr;
+    clearPendingException(env);
+    if (string) {
+        if (const char* chars = env->GetStringUTFChars(string, nullptr)) {
+            text = chars;
+            env->ReleaseStringUTFChars(string, chars);
+        }
+        clearPendingException(env);
+        env->DeleteLocalRef(string);
+    }
+    if (type) {
+        env->DeleteLocalRef(type);
+    }
+    return text;
 }
 
 // One character of a class path or method name in the JNI naming rule.
@@ -110,6 +133,22 @@ bool JniBridge::getStaticMethodInfo(JniMethodInfo& info, const char* classPath, 
     info.env = env;
     info.classID = classID;
     info.methodID = methodID;
+    return true;
+}
+
+bool JniBridge::clearException(JNIEnv* env, const char* what) {
+    if (env == nullptr || !env->ExceptionCheck()) {
+        return false;
+    }
+    jthrowable thrown = env->ExceptionOccurred();
+    env->ExceptionClear();
+    const std::string text = thrown ? describe(env, thrown) : std::string();
+    if (thrown) {
+        env->DeleteLocalRef(thrown);
+    }
+    const std::string line = std::string(what ? what : "a host call") + " threw " +
+                             (text.empty() ? std::string("an exception") : text) + "; cleared";
+    sys::logWrite(sys::LogWarn, "host", line.c_str());
     return true;
 }
 

@@ -37,6 +37,11 @@ public:
     static bool getStaticMethodInfo(JniMethodInfo& info, const char* classPath, const char* methodName,
                                     const char* signature);
 
+    // Clears the Java exception pending after a call into Java and logs it as thrown by
+    // `what`; true when there was one. No JNI call may follow with an exception pending
+    // (CheckJNI aborts the app on a phone), so every call into Java is followed by this.
+    static bool clearException(JNIEnv* env, const char* what);
+
     // The host activity class of this build.
     static const char* hostClassPath();
 };

@@ -1,5 +1,6 @@
 #include "JvmHost.h"
 
+#include "core/AdController.h"
 #include "core/GameSettings.h"
 #include "core/SocialController.h"
 #include "core/Util.h"
@@ -78,6 +79,49 @@ TEST_F(JvmGameTest, SocialCallsReachTheJavaMethodsWithTheirArguments) {
     };
     EXPECT_EQ(jvmtest::takeCalls(), expected);
     EXPECT_FALSE(jvmtest::takeException());
+}
+
+TEST_F(JvmGameTest, AHostMethodThatThrowsIsLoggedAndClearedBeforeTheNextCall) {
+    struct Case {
+        const char* method;
+        void (*call)();
+        const char* recorded;
+    };
+    const Case cases[] = {
+        {"showReviewJni", [] { SocialController::showReview(); }, "showReviewJni()"},
+        {"showBannerJni", [] { AdController::sharedInstance()->showBanner(); }, "showBannerJni(1)"},
+        {"showTwitterJni", [] { SocialController::showTwitter("/p.png", "t"); }, "showTwitterJni(/p.png|t)"},
+        {"sendLocalPushTouchJni", [] { SocialController::sendLocalPushTouch(60); },
+         "sendLocalPushTouchJni(タッチがたまったよ！タッチしてあげてね！|60.0)"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.method);
+        sys::clearLog();
+        jvmtest::callJava("failNextCall");
+        c.call();
+        EXPECT_FALSE(jvmtest::takeException()) << "left pending";
+        SocialController::showManga();
+        EXPECT_EQ(jvmtest::takeCalls(), (Calls{c.recorded, "showMangaJni()"}))
+            << "the next call goes through";
+        const std::vector<sys::LogLine> log = sys::logLines();
+        ASSERT_EQ(log.size(), 1u);
+        EXPECT_EQ(log[0].priority, sys::LogWarn);
+        EXPECT_EQ(log[0].text,
+                  std::string(c.method) + " threw java.lang.IllegalStateException: the host failed; cleared");
+    }
+    AdController::end();
+}
+
+TEST_F(JvmGameTest, AThrowingHostMethodInsideANativeCallbackLeavesTheRestToRun) {
+    GameSettings* settings = GameSettings::sharedSettings();
+    settings->setLanguageNumber(1);
+    settings->setTmpBubbleTime(0);
+    settings->setTmpFeverTime(0);
+    settings->setTmpTouchTime(0);
+    jvmtest::callJava("failNextCall"); // the cancellation throws
+    jvmtest::callJava("rescheduleNotifications");
+    EXPECT_EQ(jvmtest::takeCalls(),
+              (Calls{"cancelLocalPushJni()", "sendLocalPushDaysJni(Vod wants lonely|432000.0)"}));
 }
 
 TEST_F(JvmGameTest, JavaAskingForNotificationsReschedulesThemThroughTheNative) {
