@@ -100,8 +100,8 @@ public:
 
     // Offline catch-up of the waits since the last-seen time.
     void setAfterTime();
-    // Adds a scene's time since `start` to the play time and catches up the chosen waits for it;
-    // background time already caught up by setAfterTime() is left out.
+    // Adds a scene's time since `start` to the play time and catches up the chosen waits for it,
+    // leaving out of the waits the background time that setAfterTime() caught up already.
     void updatePlayTime(uint64_t start, bool fever, bool touch);
     void updateAllTickData();
     uint64_t getPreviousLoginTime();
@@ -144,6 +144,7 @@ private:
         int64_t from;
         int64_t to;
     };
-    // Background spans caught up at foreground, so a scene's end does not count them again.
+    // Background spans caught up at foreground, in time order, so a scene's end does not count
+    // them again for the waits. A scene's end drops those that ended before it began.
     std::vector<Span> caughtUpSpans;
 };

@@ -9,13 +9,6 @@
 
 using namespace settingsstore;
 
-namespace {
-
-// Enough for every scene that can still be running; older spans cannot overlap a live scene.
-constexpr size_t kMaxCaughtUpSpans = 64;
-
-} // namespace
-
 GameSettings::WaitCatchUp GameSettings::catchUpWait(int wait, int count, int64_t span, int period, int cap) {
     // 64-bit throughout: the span of a long scene or a corrupted wait must not wrap.
     const int64_t left = static_cast<int64_t>(wait) - span;
@@ -70,9 +63,11 @@ void GameSettings::setAfterTime() {
         tmpFeverTime = static_cast<int>(std::max<int64_t>(0, tmpFeverTime - span));
     catchUpTouches(span);
     catchUpBubbles(span);
-    caughtUpSpans.push_back({from, now});
-    if (caughtUpSpans.size() > kMaxCaughtUpSpans)
-        caughtUpSpans.erase(caughtUpSpans.begin());
+    // A span that starts where the last one ended (a foreground of less than a second) joins it.
+    if (!caughtUpSpans.empty() && caughtUpSpans.back().to >= from)
+        caughtUpSpans.back().to = std::max(caughtUpSpans.back().to, now);
+    else
+        caughtUpSpans.push_back({from, now});
 }
 
 int64_t GameSettings::caughtUpOverlap(int64_t start, int64_t end) const {
@@ -85,11 +80,15 @@ int64_t GameSettings::caughtUpOverlap(int64_t start, int64_t end) const {
 void GameSettings::updatePlayTime(uint64_t start, bool fever, bool touch) {
     if (!isTutorialMainDone())
         return;
-    int64_t span = secondsSince(start);
+    // The play time counts the whole scene (nothing else adds to it); the waits leave out the
+    // background time that setAfterTime() caught up already.
+    const int64_t span = secondsSince(start);
+    int64_t waited = span;
     if (span > 0) {
         const int64_t from = static_cast<int64_t>(start);
-        span = std::max<int64_t>(0, span - caughtUpOverlap(from, from + span));
-        // Spans that ended before this scene began cannot overlap the scenes that follow it.
+        waited = std::max<int64_t>(0, span - caughtUpOverlap(from, from + span));
+        // Every scene still to end started after this one began, so spans that ended by then
+        // cannot overlap any of them.
         caughtUpSpans.erase(std::remove_if(caughtUpSpans.begin(), caughtUpSpans.end(),
                                            [from](const Span& s) { return s.to <= from; }),
                             caughtUpSpans.end());
@@ -98,12 +97,12 @@ void GameSettings::updatePlayTime(uint64_t start, bool fever, bool touch) {
     s->setDoubleForKey("PlayTimeKey",
                        Util::sharedUtil()->checkPlayTime(getPlayTime() + static_cast<double>(span)));
     if (fever && tmpFeverTime > 0) {
-        tmpFeverTime = static_cast<int>(std::max<int64_t>(0, tmpFeverTime - span));
+        tmpFeverTime = static_cast<int>(std::max<int64_t>(0, tmpFeverTime - waited));
         s->setIntegerForKey("FeverTimeKey", tmpFeverTime);
     }
     if (touch) {
-        s->setIntegerForKey("TouchTimeKey", catchUpTouches(span));
-        catchUpBubbles(span);
+        s->setIntegerForKey("TouchTimeKey", catchUpTouches(waited));
+        catchUpBubbles(waited);
         s->setIntegerForKey("BubbleTimeKey", tmpBubbleTime);
     }
     s->flush();

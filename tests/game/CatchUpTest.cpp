@@ -187,7 +187,8 @@ TEST_F(CatchUpTest, PlayTimeIsCappedAndAClockSetBackAddsNothing) {
 
 TEST_F(CatchUpTest, BackgroundInsideASceneIsCaughtUpOnce) {
     // A scene starts; 100 s later the game goes to the background for 300 s; the scene ends 60 s
-    // after the foreground. The background was caught up at foreground, so the scene adds 160 s.
+    // after the foreground. The background was caught up for the waits at foreground, so the
+    // scene's end takes 160 s off them; the play time counts the whole 460 s.
     setWaits(20, 1000, 0, 3600, 1000);
     settings()->setPlayTime(0.0);
     const uint64_t start = static_cast<uint64_t>(kNow);
@@ -199,7 +200,7 @@ TEST_F(CatchUpTest, BackgroundInsideASceneIsCaughtUpOnce) {
     EXPECT_EQ(settings()->getTmpTouchTime(), 700);
     sys::test::fixClock(kNow + 460);
     settings()->updatePlayTime(start, true, true);
-    EXPECT_EQ(settings()->getPlayTime(), 160.0);
+    EXPECT_EQ(settings()->getPlayTime(), 460.0);
     EXPECT_EQ(settings()->getTmpTouchTime(), 1000 - 460);
     EXPECT_EQ(settings()->getTmpFeverTime(), 1000 - 460);
     EXPECT_EQ(settings()->getTmpBubbleTime(), 3600 - 460);
@@ -208,8 +209,33 @@ TEST_F(CatchUpTest, BackgroundInsideASceneIsCaughtUpOnce) {
     const uint64_t next = static_cast<uint64_t>(kNow + 460);
     sys::test::fixClock(kNow + 500);
     settings()->updatePlayTime(next, true, true);
-    EXPECT_EQ(settings()->getPlayTime(), 200.0);
+    EXPECT_EQ(settings()->getPlayTime(), 500.0);
     EXPECT_EQ(settings()->getTmpTouchTime(), 1000 - 500);
+}
+
+TEST_F(CatchUpTest, EveryTripToTheBackgroundInsideOneSceneIsCaughtUpOnce) {
+    // 70 trips of 10 s to the background, 5 s apart, some of them straight after the last;
+    // then the scene ends. Each wait runs down by the real time exactly once.
+    setWaits(0, 5000, 0, 5000, 5000);
+    settings()->setPlayTime(0.0);
+    const uint64_t start = static_cast<uint64_t>(kNow);
+    int64_t now = kNow;
+    for (int trip = 0; trip < 70; ++trip) {
+        now += trip % 3 == 0 ? 0 : 5;
+        sys::test::fixClock(now);
+        settings()->setPreviousLoginTime();
+        now += 10;
+        sys::test::fixClock(now);
+        settings()->setAfterTime();
+    }
+    now += 7;
+    sys::test::fixClock(now);
+    settings()->updatePlayTime(start, true, true);
+    const int64_t elapsed = now - kNow;
+    EXPECT_EQ(settings()->getPlayTime(), static_cast<double>(elapsed));
+    EXPECT_EQ(settings()->getTmpTouchTime(), 5000 - elapsed);
+    EXPECT_EQ(settings()->getTmpBubbleTime(), 5000 - elapsed);
+    EXPECT_EQ(settings()->getTmpFeverTime(), 5000 - elapsed);
 }
 
 TEST_F(CatchUpTest, TickValuesAreWrittenBackToBothStores) {
