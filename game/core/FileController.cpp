@@ -4,6 +4,7 @@
 #include "engine/FileUtils.h"
 #include "engine/PropertyList.h"
 #include "engine/Value.h"
+#include "system/System.h"
 
 #include <algorithm>
 #include <cstdint>
@@ -25,6 +26,12 @@ std::string key(const char* prefix, int n) {
     return text;
 }
 
+void keepAside(const std::string& path) {
+    const std::string bad = path + FileController::kBadSuffix;
+    std::rename(path.c_str(), bad.c_str());
+    sys::logWrite(sys::LogWarn, "save", (path + " did not parse; kept as " + bad).c_str());
+}
+
 // The file as one read gives it, and whether it existed without parsing.
 struct SaveFile {
     engine::ValueMap map;
@@ -40,10 +47,7 @@ struct SaveFile {
     }
 
     // Missing keys read as the null value without being inserted.
-    const engine::Value& operator[](const std::string& k) const {
-        const engine::ValueMap& m = map;
-        return m[k];
-    }
+    const engine::Value& operator[](const std::string& k) const { return map[k]; }
     int getInt(const std::string& k) const { return (*this)[k].asInt(); }
     uint64_t getU64(const std::string& k) const {
         return Util::sharedUtil()->getNumberFromString((*this)[k].asString());
@@ -60,7 +64,7 @@ struct SaveFile {
     void write() {
         const std::string path = FileController::getFilePath();
         if (unreadable) {
-            std::rename(path.c_str(), (path + FileController::kBadSuffix).c_str());
+            keepAside(path);
             unreadable = false;
         }
         engine::FileUtils::getInstance()->writeToFile(map, path);
@@ -116,6 +120,13 @@ bool FileController::isFileExist() {
 
 std::string FileController::getFilePath() {
     return engine::FileUtils::getInstance()->getWritablePath() + kFileName;
+}
+
+bool FileController::setAsideUnreadableFile() {
+    if (!SaveFile().unreadable)
+        return false;
+    keepAside(getFilePath());
+    return true;
 }
 
 void FileController::createStageFile() {

@@ -9,7 +9,7 @@
 class FileController {
 public:
     static constexpr const char* kFileName = "VantrelList.plist";
-    // Where an existing file that did not parse is kept before the next rewrite replaces it.
+    // Where an existing file that did not parse is kept (the save file's path plus this).
     static constexpr const char* kBadSuffix = ".bad";
 
     // The nine stats of a party member, in the order of getRPGParams / writeRPGParams.
@@ -29,6 +29,9 @@ public:
     static bool isFileExist();
     static std::string getFilePath();
     static void createStageFile();
+    // Moves a save file that exists but does not parse aside to ".bad", logged, so the game can
+    // start over from a new file; true when it did.
+    static bool setAsideUnreadableFile();
 
     static int getShop(int n);
     static void setShop(int n, int v);

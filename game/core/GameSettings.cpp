@@ -71,6 +71,9 @@ GameSettings::GameSettings() {
         writeFirstStart();
     setLanguageCode(getLanguageNumber());
     random.seed(sys::timeSeed());
+    // A save file that does not parse would leave the game with no coins and a party at level
+    // 0; it is kept aside and the game starts from a new one, as a new install does.
+    FileController::setAsideUnreadableFile();
     if (!FileController::isFileExist()) {
         FileController::createStageFile();
         setPreviousLoginTime();

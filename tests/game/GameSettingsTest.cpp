@@ -3,6 +3,7 @@
 #include "core/FileController.h"
 #include "core/GameSettings.h"
 #include "core/VoiceController.h"
+#include "engine/FileUtils.h"
 #include "engine/UserDefault.h"
 
 #include <climits>
@@ -94,6 +95,31 @@ TEST_F(GameSettingsTest, FirstStartCreatesTheSaveFileAndLoadsTheTickValues) {
     // The launch catch-up right after a first start finds nothing to do.
     settings()->setAfterTime();
     EXPECT_EQ(settings()->getLeftTouches(), 30);
+}
+
+TEST_F(GameSettingsTest, ASaveFileThatDoesNotParseIsKeptAsideAndTheGameStartsAsNew) {
+    const std::string garbage = "<?xml version=\"1.0\"?><plist><dict><key>NumOfCoins</key><str";
+    ASSERT_TRUE(engine::FileUtils::getInstance()->writeStringToFile(garbage, savePath()));
+    sys::clearLog();
+    settings();
+    EXPECT_EQ(engine::FileUtils::getInstance()->getStringFromFile(savePath() + ".bad"), garbage);
+    EXPECT_EQ(readSaveFile().size(), 512u) << "a new install's file";
+    EXPECT_EQ(FileController::getPreviousTime(), static_cast<uint64_t>(kNow));
+    EXPECT_EQ(settings()->getTmpNumOfCoins(), 500u);
+    EXPECT_EQ(FileController::getRPGParam(0, FileController::RPGLevel), 1u);
+    EXPECT_EQ(FileController::getRPGParam(0, FileController::RPGMaxHp), 120u);
+    const std::vector<sys::LogLine> log = sys::logLines();
+    ASSERT_EQ(log.size(), 1u);
+    EXPECT_EQ(log[0].priority, sys::LogWarn);
+    EXPECT_EQ(log[0].text, savePath() + " did not parse; kept as " + savePath() + ".bad");
+
+    // A file that parses is kept as it is, however few keys it holds.
+    GameSettings::end();
+    ASSERT_TRUE(
+        engine::FileUtils::getInstance()->writeToFile(engine::ValueMap{{"NumOfCoins", "7"}}, savePath()));
+    settings();
+    EXPECT_EQ(settings()->getTmpNumOfCoins(), 7u);
+    EXPECT_EQ(readSaveFile().size(), 1u);
 }
 
 TEST_F(GameSettingsTest, SecondStartKeepsWhatTheFirstLeft) {
