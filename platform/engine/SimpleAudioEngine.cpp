@@ -1,11 +1,23 @@
 #include "engine/SimpleAudioEngine.h"
 
+#include "engine/FileUtils.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+
 namespace engine {
 
 namespace {
 
 SimpleAudioEngine* sInstance = nullptr;
 double sFrameTime = 0.0;
+
+// A sample sound is this text followed by its length in seconds.
+constexpr char kSampleSound[] = "sample sound, seconds: ";
+constexpr size_t kSampleSoundPrefix = sizeof kSampleSound - 1;
 
 } // namespace
 
@@ -49,6 +61,9 @@ void SimpleAudioEngine::playBackgroundMusic(const std::string& filePath, bool lo
     music_ = filePath;
     musicLoop_ = loop;
     musicState_ = MusicState::Playing;
+    musicLength_ = soundLength(filePath);
+    musicPlayed_ = 0.0;
+    musicResumedAt_ = sFrameTime;
 }
 
 void SimpleAudioEngine::stopBackgroundMusic() {
@@ -58,7 +73,9 @@ void SimpleAudioEngine::stopBackgroundMusic() {
 
 void SimpleAudioEngine::pauseBackgroundMusic() {
     record("pauseBackgroundMusic");
+    settleMusic();
     if (musicState_ == MusicState::Playing) {
+        musicPlayed_ += std::max(0.0, sFrameTime - musicResumedAt_);
         musicState_ = MusicState::Paused;
     }
 }
@@ -66,20 +83,55 @@ void SimpleAudioEngine::pauseBackgroundMusic() {
 void SimpleAudioEngine::resumeBackgroundMusic() {
     record("resumeBackgroundMusic");
     if (musicState_ == MusicState::Paused) {
+        musicResumedAt_ = sFrameTime;
         musicState_ = MusicState::Playing;
     }
 }
 
 bool SimpleAudioEngine::isBackgroundMusicPlaying() const {
-    return musicState_ == MusicState::Playing;
+    return musicState_ == MusicState::Playing && !musicRanOut();
+}
+
+bool SimpleAudioEngine::musicRanOut() const {
+    return musicState_ == MusicState::Playing && !musicLoop_ && musicLength_ > 0.0 &&
+           musicPlayed_ + std::max(0.0, sFrameTime - musicResumedAt_) >= musicLength_;
+}
+
+void SimpleAudioEngine::settleMusic() {
+    if (musicRanOut()) {
+        musicState_ = MusicState::Stopped;
+    }
 }
 
 bool SimpleAudioEngine::finishBackgroundMusic() {
+    settleMusic();
     if (musicState_ != MusicState::Playing || musicLoop_) {
         return false;
     }
     musicState_ = MusicState::Stopped;
     return true;
+}
+
+std::string SimpleAudioEngine::sampleSoundFile(double seconds) {
+    char text[64];
+    std::snprintf(text, sizeof text, "%s%g\n", kSampleSound, seconds);
+    return text;
+}
+
+double SimpleAudioEngine::soundLength(const std::string& filePath) {
+    const std::string path = FileUtils::getInstance()->fullPathForFilename(filePath);
+    if (path.empty()) {
+        return 0.0;
+    }
+    // Only the head is read: a real sound file can be large, and its length is not ours to know.
+    char head[64] = {};
+    std::ifstream in(path, std::ios::binary);
+    in.read(head, sizeof head - 1);
+    if (std::string(head, kSampleSoundPrefix) != kSampleSound) {
+        return 0.0;
+    }
+    const double seconds = std::strtod(head + kSampleSoundPrefix, nullptr);
+    return std::isfinite(seconds) && seconds > 0.0 ? seconds : 0.0;
 }
 
 void SimpleAudioEngine::preloadEffect(const std::string& filePath) {

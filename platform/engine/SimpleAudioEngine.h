@@ -2,6 +2,11 @@
 // The audio engine. It plays no sound: it keeps the state a player would have (the music slot,
 // the preloaded sounds, the effects by id) and records every command with the time of the frame
 // it came in, for the tests and the desktop host.
+//
+// It knows the length of a sound whose file is a sample sound (sampleSoundFile(), as the sample
+// asset pack writes them): music played once from it stops playing when that much frame time
+// has passed while it played. Other files have no known length: their music plays until it is
+// stopped, or until finishBackgroundMusic() ends it.
 
 #include <cstddef>
 #include <map>
@@ -38,7 +43,7 @@ public:
     void stopBackgroundMusic();
     void pauseBackgroundMusic();
     void resumeBackgroundMusic();
-    // True while music plays, not while it is paused or stopped.
+    // True while music plays, not while it is paused, stopped or played to its end.
     bool isBackgroundMusicPlaying() const;
 
     // Effects: each play gets a new id, never reused. Unknown ids (-1 included) are harmless.
@@ -54,10 +59,17 @@ public:
     // true is returned. Looping, paused or stopped music is left alone (false).
     bool finishBackgroundMusic();
 
+    // The content of a sample sound of `seconds`, and the length of the sound file a name finds
+    // through the search paths (0 when it is missing or not a sample sound).
+    static std::string sampleSoundFile(double seconds);
+    static double soundLength(const std::string& filePath);
+
     // What a listener would hear, for tests and the host.
     const std::string& getBackgroundMusic() const { return music_; } // "" before the first play
     bool isBackgroundMusicLooping() const { return musicLoop_; }
     bool isBackgroundMusicPaused() const { return musicState_ == MusicState::Paused; }
+    // The length of the music in the slot; 0 when it is not known.
+    double getBackgroundMusicLength() const { return musicLength_; }
     bool isMusicPreloaded(const std::string& filePath) const { return preloadedMusic_.count(filePath) != 0; }
     bool isEffectPreloaded(const std::string& filePath) const {
         return preloadedEffects_.count(filePath) != 0;
@@ -82,10 +94,17 @@ private:
     SimpleAudioEngine() = default;
     void record(const char* operation, const std::string& name = std::string(), bool loop = false,
                 unsigned int id = 0);
+    // Play-once music of a known length that has played that long.
+    bool musicRanOut() const;
+    // Music that ran out counts as stopped from then on.
+    void settleMusic();
 
     std::string music_;
     bool musicLoop_ = false;
     MusicState musicState_ = MusicState::Stopped;
+    double musicLength_ = 0.0;
+    double musicPlayed_ = 0.0;    // frame time played before the last start or resume
+    double musicResumedAt_ = 0.0; // frame time of the last start or resume
     std::set<std::string> preloadedMusic_;
     std::set<std::string> preloadedEffects_;
     std::map<unsigned int, Effect> effects_; // playing and paused effects by id

@@ -5,6 +5,7 @@
 #include "engine/DataTestScope.h"
 #include "engine/FileUtils.h"
 #include "engine/Label.h"
+#include "engine/SimpleAudioEngine.h"
 #include "engine/SpriteFrameCache.h"
 #include "engine/TextureCache.h"
 
@@ -28,7 +29,7 @@ TEST(AssetList, ReadsEveryKind) {
                          "font   f.fnt    3\n"
                          "font   g.fnt\n"
                          "data   d.plist  n=5 r=1.5 t=true q=\"12\" w=\"two words\" a.b=x\n"
-                         "sound  se.mp3\n");
+                         "sound  se.mp3   0.25s\n");
     ASSERT_TRUE(list.errors.empty()) << list.errors.front();
     ASSERT_EQ(list.assets.size(), 6u);
     EXPECT_EQ(list.assets[0].kind, AssetSpec::Kind::Image);
@@ -44,6 +45,7 @@ TEST(AssetList, ReadsEveryKind) {
     EXPECT_EQ(list.assets[4].values[4].value, "two words");
     EXPECT_TRUE(list.assets[4].values[3].quoted);
     EXPECT_EQ(list.assets[5].kind, AssetSpec::Kind::Sound);
+    EXPECT_EQ(list.assets[5].seconds, 0.25);
 }
 
 TEST(AssetList, BadLinesAreReportedWithTheirNumber) {
@@ -51,7 +53,8 @@ TEST(AssetList, BadLinesAreReportedWithTheirNumber) {
         "image a.png",         "image a.png 0x10", "image a.png 10x99999", "image a.png 10x",
         "image a.png 10x10 3", "sheet s.plist",    "sheet s.plist a=1",    "sheet s.plist a=1x1 a=2x2",
         "font f.fnt 0",        "font f.fnt 9",     "data d.plist novalue", "data d.plist =1",
-        "sound s.mp3 5",       "movie m.mp4",      "image ../up.png 1x1",  "image /abs.png 1x1",
+        "sound s.mp3",         "sound s.mp3 5",    "sound s.mp3 0s",       "sound s.mp3 4000s",
+        "sound s.mp3 5s 6s",   "movie m.mp4",      "image ../up.png 1x1",  "image /abs.png 1x1",
         "image ok.png 1x1", // listed twice
     };
     for (const char* line : bad) {
@@ -92,13 +95,13 @@ TEST(AssetList, RepeatsAcrossLinesAreErrorsAndLeaveTheFirstAsItWas) {
         {"data d.plist j=1 j=2", "line 5: key listed twice: j"},
         {"data s.plist z=1", "line 5: listed twice: s.plist"},
         {"image i.png 2x2", "line 5: listed twice: i.png"},
-        {"sound se.mp3", "line 5: listed twice: se.mp3"},
+        {"sound se.mp3 2s", "line 5: listed twice: se.mp3"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.second);
-        const AssetList list =
-            AssetList::parse(std::string("sheet s.plist a=1x1\ndata d.plist k=1\nimage i.png 1x1\nsound se.mp3\n") +
-                             c.second + "\n");
+        const AssetList list = AssetList::parse(
+            std::string("sheet s.plist a=1x1\ndata d.plist k=1\nimage i.png 1x1\nsound se.mp3 1s\n") +
+            c.second + "\n");
         EXPECT_EQ(list.errors, std::vector<std::string>{c.error});
         ASSERT_EQ(list.assets.size(), 4u);
         EXPECT_EQ(list.assets[0].frames.size(), 1u);
@@ -142,7 +145,7 @@ TEST_F(AssetPackTest, TheEngineLoadsWhatThePackHolds) {
                          "sheet  Sheet_Sheet.plist  wide=100x20 tall=20x100 a=31x31 b=31x31\n"
                          "font   label.fnt 2\n"
                          "data   d.plist  n=5 r=1.5 t=true q=\"12\" a.b=x\n"
-                         "sound  se.mp3\n");
+                         "sound  se.mp3  1.5s\n");
     ASSERT_TRUE(list.errors.empty());
     std::string error;
     ASSERT_TRUE(AssetPack::make(list, folder, &error)) << error;
@@ -187,7 +190,7 @@ TEST_F(AssetPackTest, TheEngineLoadsWhatThePackHolds) {
     EXPECT_EQ(d["q"].getType(), engine::Value::Type::STRING);
     EXPECT_EQ(d["a"].asValueMap().at("b").asString(), "x");
 
-    EXPECT_FALSE(files->isFileExist("se.mp3")) << "sounds are names only";
+    EXPECT_EQ(engine::SimpleAudioEngine::soundLength("se.mp3"), 1.5) << "a sample sound of its length";
     EXPECT_EQ(files->getStringFromFile("assets.txt"),
               "img/start.png\nSheet_Sheet.plist\nlabel.fnt\nd.plist\nse.mp3\n");
 }

@@ -1,5 +1,6 @@
 #include "engine/SimpleAudioEngine.h"
 #include "engine/DataTestScope.h"
+#include "engine/FileUtils.h"
 
 #include <gtest/gtest.h>
 
@@ -63,6 +64,54 @@ TEST_F(SimpleAudioEngineTest, OnlyPlayOnceMusicEndsThroughTheHook) {
     audio->pauseBackgroundMusic();
     EXPECT_FALSE(audio->finishBackgroundMusic()); // paused music does not run out
     audio->resumeBackgroundMusic();
+    EXPECT_TRUE(audio->finishBackgroundMusic());
+}
+
+TEST_F(SimpleAudioEngineTest, PlayOnceMusicOfAKnownLengthStopsPlayingAfterIt) {
+    auto* files = engine::FileUtils::getInstance();
+    files->setSearchPaths({scope.folder()});
+    ASSERT_TRUE(
+        files->writeStringToFile(SimpleAudioEngine::sampleSoundFile(10.5), scope.folder() + "jingle.mp3"));
+    ASSERT_TRUE(files->writeStringToFile("ID3\x04 a real sound", scope.folder() + "real.mp3"));
+    EXPECT_EQ(SimpleAudioEngine::soundLength("jingle.mp3"), 10.5);
+    EXPECT_EQ(SimpleAudioEngine::soundLength("real.mp3"), 0.0) << "not ours to time";
+    EXPECT_EQ(SimpleAudioEngine::soundLength("missing.mp3"), 0.0);
+
+    auto at = [](double seconds) { SimpleAudioEngine::setFrameTime(seconds); };
+    at(100.0);
+    audio->playBackgroundMusic("jingle.mp3", false);
+    EXPECT_EQ(audio->getBackgroundMusicLength(), 10.5);
+    at(110.0);
+    EXPECT_TRUE(audio->isBackgroundMusicPlaying());
+    at(110.5);
+    EXPECT_FALSE(audio->isBackgroundMusicPlaying()) << "played to its end";
+    EXPECT_FALSE(audio->isBackgroundMusicPaused());
+    EXPECT_FALSE(audio->finishBackgroundMusic()) << "already over";
+    audio->resumeBackgroundMusic();
+    EXPECT_FALSE(audio->isBackgroundMusicPlaying()) << "an ended track does not resume";
+
+    // Paused time does not count; a pause after the end finds it stopped.
+    at(200.0);
+    audio->playBackgroundMusic("jingle.mp3", false);
+    at(205.0);
+    audio->pauseBackgroundMusic();
+    at(300.0);
+    EXPECT_TRUE(audio->isBackgroundMusicPaused());
+    audio->resumeBackgroundMusic();
+    at(305.0);
+    EXPECT_TRUE(audio->isBackgroundMusicPlaying());
+    at(305.5);
+    EXPECT_FALSE(audio->isBackgroundMusicPlaying());
+    audio->pauseBackgroundMusic();
+    EXPECT_FALSE(audio->isBackgroundMusicPaused());
+
+    // Looping music and music of no known length play on.
+    audio->playBackgroundMusic("jingle.mp3", true);
+    at(1000.0);
+    EXPECT_TRUE(audio->isBackgroundMusicPlaying());
+    audio->playBackgroundMusic("real.mp3", false);
+    at(5000.0);
+    EXPECT_TRUE(audio->isBackgroundMusicPlaying());
     EXPECT_TRUE(audio->finishBackgroundMusic());
 }
 

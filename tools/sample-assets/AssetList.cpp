@@ -58,6 +58,20 @@ bool readSize(const std::string& text, int* width, int* height) {
     return true;
 }
 
+// A length in seconds written "12.5s": positive and at most an hour.
+bool readSeconds(const std::string& text, double* seconds) {
+    if (text.size() < 2 || text.back() != 's') {
+        return false;
+    }
+    char* end = nullptr;
+    const double v = std::strtod(text.c_str(), &end);
+    if (end != text.c_str() + text.size() - 1 || !(v > 0.0) || v > AssetList::kMaxSeconds) {
+        return false;
+    }
+    *seconds = v;
+    return true;
+}
+
 // The part after '=' of "key=value"; false without '=' or with an empty key.
 bool splitPair(const std::string& token, std::string* key, std::string* value) {
     const size_t eq = token.find('=');
@@ -119,8 +133,8 @@ std::string readAsset(const std::vector<std::pair<std::string, bool>>& t, AssetS
         }
     } else if (kind == "sound") {
         spec->kind = AssetSpec::Kind::Sound;
-        if (t.size() != 2) {
-            return "sound is a name only";
+        if (t.size() != 3 || !readSeconds(t[2].first, &spec->seconds)) {
+            return "sound wants one length in seconds, as 90s";
         }
     } else {
         return "unknown kind: " + kind;

@@ -5,7 +5,7 @@
 //   sheet  Title_Title.plist     title_bg=320x480 title_start=200x60
 //   font   placeholder.fnt       2                 (the pixel font scaled by 2)
 //   data   charactor_param000.plist  hp000=120 name="Two words" nested.key=1.5 flag=true
-//   sound  bgm_title.mp3
+//   sound  bgm_title.mp3         95s               (its length; the file is a sample sound)
 //
 // A later line for a sheet or data file already listed adds its frames or keys to it, so each
 // scene lists what it needs of a shared sheet beside its other assets; a frame or key listed
@@ -30,9 +30,10 @@ struct AssetSpec {
     enum class Kind { Image, Sheet, Font, Data, Sound };
     Kind kind = Kind::Image;
     std::string name;
-    int width = 0;  // image
-    int height = 0; // image
-    int scale = 1;  // font
+    int width = 0;        // image
+    int height = 0;       // image
+    int scale = 1;        // font
+    double seconds = 0.0; // sound
     std::vector<FrameSpec> frames;
     struct Entry {
         std::string key;
@@ -47,6 +48,7 @@ class AssetList {
 public:
     // Sizes are capped so that a slip in the list cannot ask for gigabytes.
     static constexpr int kMaxSide = 4096;
+    static constexpr double kMaxSeconds = 3600.0;
 
     // Lines that do not read are reported in `errors` ("line N: ...") and left out.
     static AssetList parse(const std::string& text);

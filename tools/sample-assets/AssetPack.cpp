@@ -3,6 +3,7 @@
 #include "PixelFont.h"
 
 #include "engine/PropertyList.h"
+#include "engine/SimpleAudioEngine.h"
 #include "engine/Value.h"
 
 #include <algorithm>
@@ -307,6 +308,7 @@ bool AssetPack::make(const AssetList& list, const std::string& folder, std::stri
             ok = text(spec.name, data(spec));
             break;
         case AssetSpec::Kind::Sound:
+            ok = text(spec.name, engine::SimpleAudioEngine::sampleSoundFile(spec.seconds));
             break;
         }
         if (!ok) {
