@@ -5,6 +5,7 @@
 #include "engine/DataTestScope.h"
 #include "engine/FileUtils.h"
 #include "engine/Label.h"
+#include "engine/PropertyList.h"
 #include "engine/SimpleAudioEngine.h"
 #include "engine/SpriteFrameCache.h"
 #include "engine/TextureCache.h"
@@ -55,7 +56,7 @@ TEST(AssetList, BadLinesAreReportedWithTheirNumber) {
         "font f.fnt 0",        "font f.fnt 9",     "data d.plist novalue", "data d.plist =1",
         "sound s.mp3",         "sound s.mp3 5",    "sound s.mp3 0s",       "sound s.mp3 4000s",
         "sound s.mp3 5s 6s",   "movie m.mp4",      "image ../up.png 1x1",  "image /abs.png 1x1",
-        "image ok.png 1x1", // listed twice
+        "sheet s.plist a=1x1:shiny", "image ok.png 1x1", // listed twice
     };
     for (const char* line : bad) {
         SCOPED_TRACE(line);
@@ -193,6 +194,38 @@ TEST_F(AssetPackTest, TheEngineLoadsWhatThePackHolds) {
     EXPECT_EQ(engine::SimpleAudioEngine::soundLength("se.mp3"), 1.5) << "a sample sound of its length";
     EXPECT_EQ(files->getStringFromFile("assets.txt"),
               "img/start.png\nSheet_Sheet.plist\nlabel.fnt\nd.plist\nse.mp3\n");
+}
+
+TEST_F(AssetPackTest, LightFramesAreWhiteOnTransparency) {
+    const AssetList list = AssetList::parse("sheet  Light.plist  glow=32x32:glow ring=32x32:ring label=32x32\n");
+    ASSERT_TRUE(list.errors.empty()) << list.errors.front();
+    const AssetSpec& sheet = list.assets[0];
+    EXPECT_EQ(sheet.frames[0].style, sampleassets::FrameSpec::Style::Glow);
+    EXPECT_EQ(sheet.frames[1].style, sampleassets::FrameSpec::Style::Ring);
+    EXPECT_EQ(sheet.frames[2].style, sampleassets::FrameSpec::Style::Label);
+    EXPECT_EQ(sheet.frames[1].width, 32);
+
+    const AssetPack::Sheet made = AssetPack::sheet(sheet);
+    auto* frames = engine::SpriteFrameCache::getInstance();
+    frames->addSpriteFramesWithDictionary(engine::PropertyList::parse(made.plist), nullptr);
+    auto alphaAt = [&](const char* frame, int x, int y) {
+        const engine::Rect r = frames->getSpriteFrameByName(frame)->getRect();
+        return made.image.pixel(static_cast<int>(r.origin.x) + x, static_cast<int>(r.origin.y) + y)[3];
+    };
+    auto whiteAt = [&](const char* frame, int x, int y) {
+        const engine::Rect r = frames->getSpriteFrameByName(frame)->getRect();
+        const uint8_t* p = made.image.pixel(static_cast<int>(r.origin.x) + x, static_cast<int>(r.origin.y) + y);
+        return p[0] == 255 && p[1] == 255 && p[2] == 255;
+    };
+    // The glow is brightest in the middle and gone at the corners; the ring is dark in the middle.
+    EXPECT_GT(alphaAt("glow", 16, 16), 240);
+    EXPECT_TRUE(whiteAt("glow", 16, 16));
+    EXPECT_GT(alphaAt("glow", 16, 16), alphaAt("glow", 16, 8));
+    EXPECT_EQ(alphaAt("glow", 0, 0), 0);
+    EXPECT_EQ(alphaAt("ring", 16, 16), 0);
+    EXPECT_GT(alphaAt("ring", 16, 2), 200);
+    EXPECT_TRUE(whiteAt("ring", 16, 2));
+    EXPECT_EQ(alphaAt("label", 0, 0), 255);
 }
 
 TEST_F(AssetPackTest, PlaceholdersCarryTheirLabel) {

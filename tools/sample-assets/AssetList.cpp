@@ -72,6 +72,22 @@ bool readSeconds(const std::string& text, double* seconds) {
     return true;
 }
 
+// "WxH" or "WxH:style".
+bool readFrame(const std::string& text, FrameSpec* frame) {
+    const size_t colon = text.find(':');
+    if (colon != std::string::npos) {
+        const std::string style = text.substr(colon + 1);
+        if (style == "glow") {
+            frame->style = FrameSpec::Style::Glow;
+        } else if (style == "ring") {
+            frame->style = FrameSpec::Style::Ring;
+        } else {
+            return false;
+        }
+    }
+    return readSize(text.substr(0, colon), &frame->width, &frame->height);
+}
+
 // The part after '=' of "key=value"; false without '=' or with an empty key.
 bool splitPair(const std::string& token, std::string* key, std::string* value) {
     const size_t eq = token.find('=');
@@ -102,7 +118,7 @@ std::string readAsset(const std::vector<std::pair<std::string, bool>>& t, AssetS
         for (size_t i = 2; i < t.size(); ++i) {
             FrameSpec frame;
             std::string size;
-            if (!splitPair(t[i].first, &frame.name, &size) || !readSize(size, &frame.width, &frame.height)) {
+            if (!splitPair(t[i].first, &frame.name, &size) || !readFrame(size, &frame)) {
                 return "bad frame: " + t[i].first;
             }
             spec->frames.push_back(frame);

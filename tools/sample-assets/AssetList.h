@@ -3,6 +3,7 @@
 //
 //   image  Default@2x.png        640x960
 //   sheet  Title_Title.plist     title_bg=320x480 title_start=200x60
+//   sheet  Effects.plist         spark=64x64:glow halo=128x128:ring   (white light, see FrameSpec)
 //   font   placeholder.fnt       2                 (the pixel font scaled by 2)
 //   data   charactor_param000.plist  hp000=120 name="Two words" nested.key=1.5 flag=true
 //   sound  bgm_title.mp3         95s               (its length; the file is a sample sound)
@@ -21,9 +22,13 @@
 namespace sampleassets {
 
 struct FrameSpec {
+    // Labelled placeholder; or white light on transparency that a tint colours and additive
+    // blending adds up: a soft disc filling the frame (glow) or a soft ring at its edge (ring).
+    enum class Style { Label, Glow, Ring };
     std::string name;
     int width = 0;
     int height = 0;
+    Style style = Style::Label;
 };
 
 struct AssetSpec {

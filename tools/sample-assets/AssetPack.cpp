@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -69,6 +70,30 @@ void drawPlaceholder(gl::Image& image, int left, int top, int width, int height,
     const int y = top + (height - PixelFont::textHeight(text, scale)) / 2;
     PixelFont::draw(image, text, x + std::max(1, scale / 2), y + std::max(1, scale / 2), scale, 0x202020ffu);
     PixelFont::draw(image, text, x, y, scale, 0xffffffffu);
+}
+
+// White light whose alpha falls off smoothly: over the whole ellipse of the frame (glow), or on
+// both sides of a ring near its edge (ring). Colour is white where alpha is, so a tint colours it
+// and additive blending adds only where it shines.
+void drawLight(gl::Image& image, int left, int top, int width, int height, FrameSpec::Style style) {
+    constexpr double kRingRadius = 0.82;
+    constexpr double kRingHalfWidth = 0.14;
+    for (int y = 0; y < height; ++y) {
+        for (int x = 0; x < width; ++x) {
+            const double u = (x + 0.5) / width * 2.0 - 1.0;
+            const double v = (y + 0.5) / height * 2.0 - 1.0;
+            const double r = std::sqrt(u * u + v * v);
+            double a = 0.0;
+            if (style == FrameSpec::Style::Glow) {
+                a = r < 1.0 ? (1.0 - r) * (1.0 - r) * (1.0 + r) : 0.0;
+            } else {
+                const double d = std::abs(r - kRingRadius) / kRingHalfWidth;
+                a = d < 1.0 ? 1.0 - d * d : 0.0;
+            }
+            const uint32_t alpha = static_cast<uint32_t>(std::lround(std::clamp(a, 0.0, 1.0) * 255.0));
+            PixelFont::plot(image, left + x, top + y, alpha ? 0xffffff00u | alpha : 0u);
+        }
+    }
 }
 
 int powerOfTwo(int n) {
@@ -195,7 +220,11 @@ AssetPack::Sheet AssetPack::sheet(const AssetSpec& spec) {
 
     engine::ValueMap frames;
     for (const Placed& p : placed) {
-        drawPlaceholder(out.image, p.x, p.y, p.frame->width, p.frame->height, stem(p.frame->name));
+        if (p.frame->style == FrameSpec::Style::Label) {
+            drawPlaceholder(out.image, p.x, p.y, p.frame->width, p.frame->height, stem(p.frame->name));
+        } else {
+            drawLight(out.image, p.x, p.y, p.frame->width, p.frame->height, p.frame->style);
+        }
         engine::ValueMap frame;
         frame["frame"] = engine::Value(rectText(p.x, p.y, p.frame->width, p.frame->height));
         frame["offset"] = engine::Value("{0,0}");
