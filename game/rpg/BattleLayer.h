@@ -3,8 +3,9 @@
 
 #include "core/PlaceholderLayer.h"
 #include "core/SceneServices.h"
+#include "rpg/CutinOwner.h"
 
-class BattleLayer : public PlaceholderLayer, public BattleLayerServices {
+class BattleLayer : public PlaceholderLayer, public BattleLayerServices, public CutinOwner {
 public:
     // A new scene holding one BattleLayer at z 1 under tag 33.
     static engine::Scene* createScene();
@@ -13,6 +14,7 @@ public:
     void updateItemList() override {}
     void callbackReward() override {}
     void callbackNothing() override {}
+    void cutinDone(bool, int) override {}
 
 private:
     BattleLayer();

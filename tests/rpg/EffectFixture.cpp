@@ -1,12 +1,8 @@
 #include "EffectFixture.h"
 
-#include "core/GameSettings.h"
 #include "core/Util.h"
 #include "engine/Director.h"
 #include "engine/SimpleAudioEngine.h"
-#include "engine/SpriteFrameCache.h"
-#include "engine/TextureCache.h"
-#include "engine/UserDefault.h"
 
 namespace rpgtest {
 
@@ -14,12 +10,6 @@ namespace {
 
 void record(std::vector<Report>& reports, const std::string& call) {
     reports.push_back({engine::Director::getInstance()->getTotalTime(), call});
-}
-
-void dropSingletons() {
-    GameSettings::end();
-    Util::end();
-    engine::UserDefault::destroyInstance();
 }
 
 } // namespace
@@ -64,22 +54,10 @@ const std::vector<FrameSize>& effectFrames() {
 }
 
 void EffectFixture::SetUp() {
-    sys::setLogEcho(false);
-    sys::test::fixClock(1709985600);
-    sys::test::fixSeed(kSeed);
-    dropSingletons();
+    WidgetFixture::SetUp();
     for (const FrameSize& f : effectFrames()) {
-        engine::SpriteFrameCache::getInstance()->addSpriteFrame(f.name, engine::Size(f.width, f.height));
+        addFrame(f.name, f.width, f.height);
     }
-    layer_ = engine::Layer::create();
-    engine::test::runScene(layer_);
-}
-
-void EffectFixture::TearDown() {
-    engine::Director::getInstance()->reset();
-    engine::SpriteFrameCache::getInstance()->removeSpriteFrames();
-    engine::TextureCache::getInstance()->removeAllTextures();
-    dropSingletons();
 }
 
 double EffectFixture::now() {

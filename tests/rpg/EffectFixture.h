@@ -1,18 +1,13 @@
 #pragma once
-// Battle effects under test: a fresh installation with a fixed seed and clock, a running scene
-// with a layer to put effects on, every frame of the effects' sheet registered by its size, and
-// owners that record what the effects tell them and when.
+// Battle effects under test: a widget test (a fresh installation with a fixed seed and clock, a
+// running scene with a layer to put effects on) with every frame of the effects' sheet
+// registered by its size, and owners that record what the effects tell them and when.
 
 #include "rpg/CutinOwner.h"
 #include "rpg/MonsterEffectOwner.h"
 #include "rpg/PlayerEffectOwner.h"
 
-#include "EngineHarness.h"
-#include "engine/DataTestScope.h"
-#include "engine/Layer.h"
-#include "system/System.h"
-
-#include <gtest/gtest.h>
+#include "WidgetFixture.h"
 
 #include <string>
 #include <vector>
@@ -57,12 +52,9 @@ struct FrameSize {
 };
 const std::vector<FrameSize>& effectFrames();
 
-class EffectFixture : public ::testing::Test {
+class EffectFixture : public WidgetFixture {
 protected:
-    static constexpr uint32_t kSeed = 20240309;
-
     void SetUp() override;
-    void TearDown() override;
 
     // The seconds of the frames run so far.
     static double now();
@@ -70,11 +62,6 @@ protected:
     static std::vector<std::pair<double, std::string>> soundsSince(double from);
     // Fresh random draws from the fixed seed, as a new process would make them.
     static void reseed();
-
-    sys::test::Scope systemScope;
-    engine::test::DataTestScope dataScope;
-    engine::test::EngineScope engineScope;
-    engine::Layer* layer_ = nullptr;
 };
 
 } // namespace rpgtest
