@@ -15,12 +15,15 @@ ActionManager::~ActionManager() {
 }
 
 std::shared_ptr<ActionManager::Element> ActionManager::find(const Node* target) const {
-    for (const auto& element : elements_) {
-        if (element->target == target) {
-            return element;
-        }
-    }
-    return nullptr;
+    const auto it = byTarget_.find(target);
+    return it == byTarget_.end() ? nullptr : it->second;
+}
+
+void ActionManager::compact() {
+    elements_.erase(std::remove_if(elements_.begin(), elements_.end(),
+                                   [](const std::shared_ptr<Element>& element) { return element->removed; }),
+                    elements_.end());
+    removedElements_ = 0;
 }
 
 void ActionManager::addAction(Action* action, Node* target, bool paused) {
@@ -33,6 +36,7 @@ void ActionManager::addAction(Action* action, Node* target, bool paused) {
         element->target = target;
         target->retain();
         elements_.push_back(element);
+        byTarget_.emplace(target, element);
     }
     if (paused) {
         pausedTargets_.insert(target);
@@ -56,7 +60,12 @@ void ActionManager::detach(const std::shared_ptr<Element>& element, Action* acti
     action->release();
     if (element->actions.empty() && !element->removed) {
         element->removed = true;
-        elements_.erase(std::remove(elements_.begin(), elements_.end(), element), elements_.end());
+        byTarget_.erase(element->target);
+        ++removedElements_;
+        // Outside a step, compacting once half the order is gone keeps removal O(1) amortised.
+        if (!stepping_ && removedElements_ * 2 > elements_.size()) {
+            compact();
+        }
         element->target->release();
     }
 }
@@ -64,7 +73,10 @@ void ActionManager::detach(const std::shared_ptr<Element>& element, Action* acti
 void ActionManager::removeAllActions() {
     const auto elements = elements_;
     for (const auto& element : elements) {
-        removeAllActionsFromTarget(element->target);
+        // A removed element's target may be gone: its pointer is never looked up again.
+        if (!element->removed) {
+            removeAllActionsFromTarget(element->target);
+        }
     }
 }
 
@@ -141,6 +153,7 @@ bool ActionManager::isTargetPaused(const Node* target) const {
 void ActionManager::update(float dt) {
     // Stepped from copies, so actions may add, stop or remove actions and targets as they run.
     const uint64_t frame = frameSource_->getFrame();
+    stepping_ = true;
     elementsInStep_.assign(elements_.begin(), elements_.end());
     for (const auto& element : elementsInStep_) {
         if (element->removed || isTargetPaused(element->target)) {
@@ -171,6 +184,10 @@ void ActionManager::update(float dt) {
     }
     elementsInStep_.clear();
     actionsInStep_.clear();
+    stepping_ = false;
+    if (removedElements_ > 0) {
+        compact();
+    }
 }
 
 } // namespace engine

@@ -347,4 +347,59 @@ TEST_F(ActionTest, PausedDirectorFreezesActions) {
     EXPECT_FLOAT_EQ(node_->getPositionX(), 60.0f);
 }
 
+TEST_F(ActionTest, TargetsStepInTheOrderOfTheirFirstActionAndARestartedOneGoesLast) {
+    std::string order;
+    auto logEveryFrame = [&order](Node* node, char name) {
+        node->runAction(RepeatForever::create(static_cast<ActionInterval*>(
+            Sequence::create(DelayTime::create(0.0f), CallFunc::create([&order, name] { order += name; }), nullptr))));
+    };
+    Node* nodes[3];
+    for (int i = 0; i < 3; ++i) {
+        nodes[i] = Node::create();
+        layer_->addChild(nodes[i]);
+        logEveryFrame(nodes[i], static_cast<char>('a' + i));
+    }
+    step();
+    EXPECT_EQ(order, "abc");
+    nodes[1]->runAction(MoveBy::create(1.0f, Vec2(1, 0))); // a second action keeps b's place
+    order.clear();
+    step();
+    EXPECT_EQ(order, "abc");
+    nodes[1]->stopAllActions();
+    logEveryFrame(nodes[1], 'b');
+    order.clear();
+    step();
+    EXPECT_EQ(order, "acb");
+}
+
+TEST_F(ActionTest, ThousandsOfTargetsStartAndStopInsideOneFrame) {
+    constexpr int kTargets = 3000;
+    std::vector<Node*> nodes;
+    int ended = 0;
+    for (int i = 0; i < kTargets; ++i) {
+        Node* n = Node::create();
+        layer_->addChild(n);
+        nodes.push_back(n);
+        n->runAction(MoveBy::create(10.0f, Vec2(1, 0)));
+    }
+    // One callback stops every other target and starts a short action on each it stopped.
+    node_->runAction(CallFunc::create([&] {
+        for (int i = 0; i < kTargets; i += 2) {
+            nodes[i]->stopAllActions();
+            nodes[i]->runAction(Sequence::create(DelayTime::create(0.05f), CallFunc::create([&] { ++ended; }), nullptr));
+        }
+    }));
+    step();
+    for (int i = 0; i < kTargets; ++i) {
+        ASSERT_EQ(nodes[i]->getNumberOfRunningActions(), 1u) << i;
+    }
+    step(5);
+    EXPECT_EQ(ended, kTargets / 2);
+    for (int i = 0; i < kTargets; ++i) {
+        EXPECT_EQ(nodes[i]->getNumberOfRunningActions(), i % 2 == 0 ? 0u : 1u);
+    }
+    EXPECT_GT(nodes[1]->getPositionX(), 0.0f) << "the others kept moving";
+    EXPECT_LT(nodes[0]->getPositionX(), nodes[1]->getPositionX()) << "stopped after its first step";
+}
+
 } // namespace
