@@ -200,37 +200,26 @@ Battle& battle() {
     return b;
 }
 
-void BM_FrameStartingVodsSpecial(benchmark::State& state) {
+// The frame that starts Vod's cut-in and her special (argument 0), and the frame 0.5 s later
+// (argument 30: the frames run before the one measured).
+void BM_FrameOfVodsSpecial(benchmark::State& state) {
     if (!world().ready) {
         state.SkipWithError("no GL context or no sample sheet");
         return;
     }
     Battle& b = battle();
+    const int framesBefore = static_cast<int>(state.range(0));
     for (auto _ : state) {
+        if (framesBefore > 0) {
+            state.PauseTiming();
+        }
         b.start();
-        b.frame();
-        state.PauseTiming();
-        b.rest();
-        state.ResumeTiming();
-    }
-    state.counters["quads"] = double(b.quads);
-    state.counters["batches"] = b.batches;
-}
-BENCHMARK(BM_FrameStartingVodsSpecial)->Unit(benchmark::kMicrosecond);
-
-void BM_FrameHalfASecondIntoVodsSpecial(benchmark::State& state) {
-    if (!world().ready) {
-        state.SkipWithError("no GL context or no sample sheet");
-        return;
-    }
-    Battle& b = battle();
-    for (auto _ : state) {
-        state.PauseTiming();
-        b.start();
-        for (int i = 0; i < 30; ++i) {
+        for (int i = 0; i < framesBefore; ++i) {
             b.frame();
         }
-        state.ResumeTiming();
+        if (framesBefore > 0) {
+            state.ResumeTiming();
+        }
         b.frame();
         state.PauseTiming();
         b.rest();
@@ -239,7 +228,7 @@ void BM_FrameHalfASecondIntoVodsSpecial(benchmark::State& state) {
     state.counters["quads"] = double(b.quads);
     state.counters["batches"] = b.batches;
 }
-BENCHMARK(BM_FrameHalfASecondIntoVodsSpecial)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_FrameOfVodsSpecial)->Arg(0)->Arg(30)->Unit(benchmark::kMicrosecond);
 
 } // namespace
 

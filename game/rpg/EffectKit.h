@@ -1,7 +1,7 @@
 #pragma once
-// What the battle effects and the cut-ins are made of: their blend, the dressing of a sprite,
-// the few actions their motions are written in, and the walk over children tagged in creation
-// order.
+// What the battle effects and the cut-ins are made of: their blend and colours, how a sprite
+// looks and where its motion starts and ends, the dressing of a sprite, the few actions their
+// motions are written in, and the walk over children tagged in creation order.
 
 #include "engine/BlendFunc.h"
 #include "engine/Color.h"
