@@ -143,13 +143,13 @@ unsigned PSBObject::headerWord(unsigned offset) const {
 }
 
 bool PSBObject::checkHeader(unsigned heldLength) const {
-    unsigned bodyStart = headerWord(8), bodyEnd = headerWord(24), streamStart = headerWord(32);
-    if (bodyStart < 8 || bodyStart > bodyEnd || bodyEnd > heldLength || streamStart > size_)
+    // Writers may order the sections as they like. Each must start inside the bytes held, where
+    // an empty one may start at their very end; the root needs at least its tag byte. The tables
+    // are parsed against the image later.
+    if (heldLength > size_ || headerWord(8) < 8 || headerWord(32) > size_ || headerWord(36) >= heldLength)
         return false;
-    if (heldLength > size_)
-        return false;
-    for (unsigned offset : {12u, 16u, 20u, 28u, 36u})
-        if (headerWord(offset) >= heldLength)
+    for (unsigned offset : {8u, 12u, 16u, 20u, 24u, 28u})
+        if (headerWord(offset) > heldLength)
             return false;
     return true;
 }
@@ -164,10 +164,11 @@ void PSBObject::copyTables(const unsigned char* from) {
 }
 
 void PSBObject::filterBody(PSBFilter* filter) {
-    if (filter && (flags_ & 2)) {
-        unsigned start = headerWord(8);
-        filter->Filter(image_ + start, headerWord(24) - start);
-    }
+    // A body whose end comes before its start (version-1 name offsets placed after the stream
+    // tables) is empty: nothing is scrambled.
+    const unsigned start = headerWord(8), end = headerWord(24);
+    if (filter && (flags_ & 2) && start < end)
+        filter->Filter(image_ + start, end - start);
 }
 
 void PSBObject::decodeInfo() {

@@ -209,7 +209,7 @@ const PSBWriterValue* PSBWriterValue::find(const std::string& name) const {
     return found == m->end() ? nullptr : found->second;
 }
 
-const std::vector<PSBWriterValue>* PSBWriterValue::elements() const {
+const std::deque<PSBWriterValue>* PSBWriterValue::elements() const {
     return kind_ == KIND_LIST ? &static_cast<ListRecord*>(payload_.record)->elements : nullptr;
 }
 

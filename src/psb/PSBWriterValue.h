@@ -4,6 +4,7 @@
 
 #include "psb/PSBObject.h"
 
+#include <deque>
 #include <map>
 #include <string>
 #include <vector>
@@ -40,7 +41,9 @@ public:
     };
     struct ListRecord {
         int refs = 1;
-        std::vector<PSBWriterValue> elements;
+        // A deque keeps references to elements valid while the list grows at its end, as
+        // operator[] hands them out (v[9u] = v[0u] reads element 0 after growing to 10).
+        std::deque<PSBWriterValue> elements;
     };
     struct ObjectRecord {
         int refs = 1;
@@ -89,7 +92,7 @@ public:
     int kind() const { return kind_; }
     unsigned size() const; // elements of a list, members of an object, else 0
     const PSBWriterValue* find(const std::string& name) const;
-    const std::vector<PSBWriterValue>* elements() const;
+    const std::deque<PSBWriterValue>* elements() const;
     const std::map<std::string, PSBWriterValue*>* members() const;
     bool boolValue() const { return kind_ == KIND_BOOL && payload_.b; }
     long long intValue() const;

@@ -212,9 +212,9 @@ TEST(PSBObject, MalformedHeadersGiveAnInvalidArchive) {
         const char* name;
         unsigned word, value;
     } cases[] = {
-        {"body before the header", 8, 4},          {"body start past its end", 8, headerWord(good, 24) + 1},
-        {"body end past the image", 24, size + 1}, {"streams past the image", 32, size + 1},
-        {"root past the image", 36, size},         {"strings past the image", 16, size + 100},
+        {"body before the header", 8, 4},          {"body end past the image", 24, size + 1},
+        {"streams past the image", 32, size + 1},  {"root past the image", 36, size},
+        {"strings past the image", 16, size + 100}, {"string data past the image", 20, size + 1},
         {"names not a packed array", 12, 0},
     };
     for (const Case& c : cases) {
@@ -238,6 +238,41 @@ TEST(PSBObject, MalformedHeadersGiveAnInvalidArchive) {
     EXPECT_FALSE(empty.isValid());
     PSBObject noStream(static_cast<PSBReadStream*>(nullptr), nullptr);
     EXPECT_FALSE(noStream.isValid());
+}
+
+// Another writer may lay the sections out in another order, and leave an empty one at the very
+// end: each 64-byte image holds the object {"a": 1}, its body scrambled where it has one.
+TEST(PSBObject, SectionsMayComeInAnyOrderInsideTheImage) {
+    PSBWriterValue root;
+    root["a"] = 1;
+    TestFilter w[2];
+    struct Case {
+        const char* name;
+        std::vector<unsigned char> image;
+    } cases[] = {
+        {"name offsets after the stream tables", writeVersion1(root, &w[0], {12, 36, 16, 20, 24, 28, 8})},
+        {"empty string data last", writeVersion1(root, &w[1], {8, 12, 36, 24, 28, 16, 20})},
+    };
+    ASSERT_GT(headerWord(cases[0].image, 8), headerWord(cases[0].image, 24));
+    ASSERT_EQ(cases[1].image.size(), headerWord(cases[1].image, 20));
+    for (Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ASSERT_EQ(64u, c.image.size());
+        const unsigned size = static_cast<unsigned>(c.image.size());
+        for (psb_alloc_type mode :
+             {PSB_ALLOC_COPY, PSB_ALLOC_INPLACE, PSB_ALLOC_TABLES_OWNED, PSB_ALLOC_TABLES_BORROWED}) {
+            std::vector<unsigned char> bytes = c.image;
+            TestFilter filter;
+            PSBObject archive(mode == PSB_ALLOC_TABLES_OWNED ? heapCopy(bytes) : bytes.data(), size, mode,
+                              &filter);
+            ASSERT_TRUE(archive.isValid()) << mode;
+            EXPECT_EQ(1, archive.root()["a"].asInt());
+            EXPECT_EQ("a", archive.getKey(0));
+        }
+        TestFilter filter;
+        PSBObject fromStream(new PSBMemoryReadStream(c.image.data(), size), &filter);
+        EXPECT_EQ(1, fromStream.root()["a"].asInt());
+    }
 }
 
 // Every prefix of a filtered image, in every mode: nothing is read outside the bytes given.

@@ -159,6 +159,20 @@ TEST(PSBWriter, CopiesShareTheirRecords) {
     EXPECT_EQ(5, b.find("list")->elements()->at(2).intValue());
 }
 
+TEST(PSBWriter, ElementsStayInPlaceWhileTheirListGrows) {
+    PSBWriterValue v;
+    v[0u] = "first";
+    v[9u] = v[0u]; // the right side is taken before the list grows under it
+    PSBWriterValue& kept = v[1u];
+    v[299u] = 2;
+    kept = 7;
+    PSBObject archive(writeImage(v), nullptr);
+    ASSERT_EQ(300u, archive.root().size());
+    EXPECT_STREQ("first", archive.root()[9].asString());
+    EXPECT_EQ(7, archive.root()[1].asInt());
+    EXPECT_EQ(2, archive.root()[299].asInt());
+}
+
 TEST(PSBWriter, SelfTestRoundTripsUnderEveryFlagCombination) {
     EXPECT_EQ(0, psb_test());
 }

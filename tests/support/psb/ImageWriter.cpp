@@ -6,6 +6,7 @@
 #include "psb/PSBWriterObject.h"
 
 #include <cstring>
+#include <map>
 
 namespace psbtest {
 
@@ -84,7 +85,10 @@ std::vector<unsigned char> writeVersion2(const PSBWriterValue& root, PSBFilter* 
     return image;
 }
 
-std::vector<unsigned char> writeVersion1(const PSBWriterValue& root, PSBFilter* filter) {
+const std::vector<unsigned> kVersion1Order = {8, 12, 36, 16, 20, 24, 28};
+
+std::vector<unsigned char> writeVersion1(const PSBWriterValue& root, PSBFilter* filter,
+                                         const std::vector<unsigned>& order) {
     Version1Encoder enc;
     root.prepare(&enc.tables);
     unsigned index = 0;
@@ -127,22 +131,25 @@ std::vector<unsigned char> writeVersion1(const PSBWriterValue& root, PSBFilter* 
     std::vector<unsigned char> image(40, 0);
     std::memcpy(image.data(), "PSB", 4);
     image[4] = 1;
-    auto section = [&image](unsigned word, const std::vector<unsigned char>& bytes) {
+    const std::map<unsigned, std::vector<unsigned char>> sections = {
+        {8, encodePackedArray(nameOffsets)},    {12, nameArea},
+        {36, rootImage},                        {16, encodePackedArray(stringOffsets)},
+        {20, stringData},                       {24, encodePackedArray(streamOffsets)},
+        {28, encodePackedArray(streamSizes)},
+    };
+    auto place = [&image](unsigned word, const std::vector<unsigned char>& bytes) {
         setHeaderWord(image, word, static_cast<unsigned>(image.size()));
         image.insert(image.end(), bytes.begin(), bytes.end());
     };
-    section(8, encodePackedArray(nameOffsets));
-    section(12, nameArea);
-    section(36, rootImage);
-    section(16, encodePackedArray(stringOffsets));
-    section(20, stringData);
-    section(24, encodePackedArray(streamOffsets));
-    section(28, encodePackedArray(streamSizes));
-    section(32, streamData);
-    if (filter) {
-        unsigned start = headerWord(image, 8);
-        filter->Filter(image.data() + start, headerWord(image, 24) - start);
+    for (unsigned word : order) {
+        auto found = sections.find(word);
+        if (found != sections.end())
+            place(word, found->second);
     }
+    place(32, streamData);
+    const unsigned start = headerWord(image, 8), end = headerWord(image, 24);
+    if (filter && start < end)
+        filter->Filter(image.data() + start, end - start);
     return image;
 }
 

@@ -19,8 +19,11 @@ std::vector<unsigned char> writeImage(const PSBWriterValue& root, PSBFilter* fil
 std::vector<unsigned char> writeVersion2(const PSBWriterValue& root, PSBFilter* filter = nullptr);
 
 // Version 1: sorted name table and name-indexed object entries. With a filter the body
-// [name-offset table, stream offsets) is scrambled.
-std::vector<unsigned char> writeVersion1(const PSBWriterValue& root, PSBFilter* filter = nullptr);
+// [name-offset table, stream offsets) is scrambled (nothing when the name offsets come later).
+// The sections follow the header in `order` (their header words); the stream data comes last.
+extern const std::vector<unsigned> kVersion1Order;
+std::vector<unsigned char> writeVersion1(const PSBWriterValue& root, PSBFilter* filter = nullptr,
+                                         const std::vector<unsigned>& order = kVersion1Order);
 
 // Header word at a byte offset (little-endian u32), and its counterpart for patching.
 unsigned headerWord(const std::vector<unsigned char>& image, unsigned offset);
