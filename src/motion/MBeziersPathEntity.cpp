@@ -7,7 +7,7 @@ MBezierPathEntityMap gBezierPathEntityMap;
 MBeziersPathEntity::MBeziersPathEntity(const PSBValue& path) : key(path) {
     PSBValue xs = path["x"], ys = path["y"], ts = path["t"], ss = path["s"];
     unsigned segments = ss.size();
-    // n segments need 3n + 1 control points, n + 1 rising boundaries and n splines.
+    // n segments need 3n + 1 control points, n + 1 boundaries that never fall and n splines.
     if (segments == 0 || xs.size() != 3 * segments + 1 || ys.size() != xs.size() || ts.size() != segments + 1)
         return;
     x.reserve(xs.size());
@@ -19,7 +19,7 @@ MBeziersPathEntity::MBeziersPathEntity(const PSBValue& path) : key(path) {
     t.reserve(ts.size());
     for (unsigned i = 0; i < ts.size(); ++i) {
         t.push_back(ts[i].asFloat());
-        if (i > 0 && !(t[i] > t[i - 1])) {
+        if (i > 0 && !(t[i] >= t[i - 1])) {
             t.clear();
             return;
         }
@@ -89,7 +89,9 @@ MPointTemplate<float> MBeziersPathEntity::Projection(float px, unsigned& segment
         --segment;
         point = static_cast<unsigned>(splines[segment].size()) - 2;
     }
-    float u = (px - t[segment]) / (t[segment + 1] - t[segment]);
+    // A zero-width segment is its start, or its end once x has passed it.
+    const float width = t[segment + 1] - t[segment];
+    float u = width != 0 ? (px - t[segment]) / width : (px > t[segment] ? 1.0f : 0.0f);
     float d = MEasingEntity::EvalSplineClamped(splines[segment], u, point);
     float e = 1.0f - d;
     float b0 = e * e * e, b1 = 3.0f * e * e * d, b2 = 3.0f * e * d * d, b3 = d * d * d;

@@ -7,14 +7,15 @@ MEasingEntityMap gEasingEntityMap;
 bool MEasingEntity::ReadSpline(const PSBValue& object, Spline* out) {
     PSBValue xs = object["x"], ys = object["y"], ps = object["p"];
     unsigned n = xs.size();
-    // A spline needs two knots and strictly rising x; anything else is not a curve.
+    // A spline needs two knots and x that never falls (two knots at one x make a step);
+    // anything else is not a curve.
     if (n < 2 || ys.size() != n || ps.size() != n)
         return false;
     out->clear();
     out->reserve(n);
     for (unsigned i = 0; i < n; ++i) {
         SplineUnit unit{xs[i].asFloat(), ys[i].asFloat(), ps[i].asFloat()};
-        if (i > 0 && !(unit.x > out->back().x))
+        if (i > 0 && !(unit.x >= out->back().x))
             return false;
         out->push_back(unit);
     }

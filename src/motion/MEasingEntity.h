@@ -50,7 +50,8 @@ private:
 
 inline float MEasingEntity::EvalBetween(const SplineUnit& p, const SplineUnit& q, float x) {
     float h = q.x - p.x;
-    float a = (x - p.x) / h;
+    // The walk stops on a zero-width piece only at its x: that reads the first knot.
+    float a = h != 0 ? (x - p.x) / h : 0.0f;
     float b = 1.0f - a;
     return b * p.y + a * q.y + h * h * ((b * b * b - b) * p.p + (a * a * a - a) * q.p) / 6.0f;
 }

@@ -19,6 +19,9 @@ void dropParticle(motion::vector<MMotionPlayer*>& particles, size_t i) {
 } // namespace
 
 void MMotionPlayer::StepFrameParticleLayer() {
+    // A particle motion that emits itself would grow the family without end: emission stops
+    // where child motion layers stop being built.
+    const bool mayEmit = familyDepth() < kMaxFamilyDepth;
     for (unsigned id : particleLayers) {
         LayerInfo& layer = layers[id];
         auto* x = layer.extAs<ParticleParam>();
@@ -115,7 +118,7 @@ void MMotionPlayer::StepFrameParticleLayer() {
             }
         }
         const unsigned kinds = x->particleMotionList.size();
-        for (unsigned e = 0; e < emit && kinds; ++e)
+        for (unsigned e = 0; e < emit && kinds && mayEmit; ++e)
             emitParticle(layer, *x);
 
         for (size_t i = particles.size(); i-- > 0;)

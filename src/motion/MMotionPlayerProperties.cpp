@@ -357,7 +357,7 @@ const char* MMotionPlayer::GetLayerName(unsigned id) {
     if (id == 0)
         return "";
     LayerInfo* layer = GetLayer(id);
-    return layer ? layer->label : nullptr;
+    return layer ? layer->label : "";
 }
 
 motion::string MMotionPlayer::GetLayerPath(unsigned id) const {

@@ -210,9 +210,8 @@ void MMotionPlayer::EnumerateVariableScopeTarget(VariableScope* scope) {
         return;
     scope->refresh = 0.0f;
     scope->targets.clear();
+    // An empty path ("::x") is matched by every chain: it names every motion and particle layer.
     const size_t depth = scope->path.size();
-    if (depth == 0)
-        return;
     motion::vector<const char*> chain;
     chain.reserve(depth + 1);
     for (unsigned i = 1; i < layerCount; ++i) {

@@ -16,19 +16,20 @@ PSBWriterValue segment(std::initializer_list<float> x, std::initializer_list<flo
     return s;
 }
 
-// Root "easing": 0 linear knots, 1 two segments with curvature, 2 zero-width knots, 3 a plain curve,
-// 4 a short list; "path" members hold bezier paths.
+// Root "easing": 0 linear knots, 1 two segments with curvature, 2 a step (two knots at one x),
+// 3 a plain curve, 4 a short list, 5 falling knots; "path" members hold bezier paths.
 struct CurveArchive {
     CurveArchive() {
         ArchiveBuilder b;
         b.root["easing"] = list({
             list({segment({0, 1}, {0, 1}, {0, 0})}),
             list({segment({0, 0.5f}, {0, 0.8f}, {0, -1}), segment({0.5f, 1}, {0.8f, 1}, {-1, 0})}),
-            list({segment({0, 0, 1}, {0, 0.5f, 1}, {0, 0, 0})}),
+            list({segment({0, 0.5f, 0.5f, 1}, {0, 0.2f, 0.8f, 1}, {0, 0, 0, 0})}),
             list({segment({0, 0.25f, 1}, {0, 0.1f, 1}, {0, 2, 0})}),
             list({segment({0, 1}, {0, 1}, {0})}),
+            list({segment({0, 0.5f, 0.25f, 1}, {0, 1, 0, 1}, {0, 0, 0, 0})}),
         });
-        for (int i = 0; i < 6; ++i)
+        for (int i = 0; i < 7; ++i)
             b.root["index"][std::to_string(i)] = i;
         b.root["index"]["minus"] = -1;
         // One segment from (0,0) to (3,3) with a linear spline d = u.
@@ -42,12 +43,24 @@ struct CurveArchive {
         bad["y"] = floats({0, 1, 2});
         bad["t"] = floats({0, 1});
         bad["s"] = list({segment({0, 1}, {0, 1}, {0, 0})});
-        PSBWriterValue copy;
-        copy["x"] = floats({0, 1, 2, 3});
-        copy["y"] = floats({0, 0, 3, 3});
-        copy["t"] = floats({1, 1});
-        copy["s"] = list({segment({0, 1}, {0, 1}, {0, 0})});
-        b.root["path"]["zeroSpan"] = copy;
+        // (0,0) to (3,3), a zero-width segment from there to (6,6), then on to (9,9).
+        PSBWriterValue& jump = b.root["path"]["jump"];
+        jump["x"] = floats({0, 1, 2, 3, 4, 5, 6, 7, 8, 9});
+        jump["y"] = floats({0, 1, 2, 3, 4, 5, 6, 7, 8, 9});
+        jump["t"] = floats({0, 1, 1, 2});
+        jump["s"] = list({segment({0, 1}, {0, 1}, {0, 0}), segment({0, 1}, {0, 1}, {0, 0}),
+                          segment({0, 1}, {0, 1}, {0, 0})});
+        PSBWriterValue& back = b.root["path"]["backwards"];
+        back["x"] = floats({0, 1, 2, 3});
+        back["y"] = floats({0, 0, 3, 3});
+        back["t"] = floats({1, 0});
+        back["s"] = list({segment({0, 1}, {0, 1}, {0, 0})});
+        // Only a zero-width last segment: x past it reads its end, x on it its start.
+        PSBWriterValue& point = b.root["path"]["point"];
+        point["x"] = floats({0, 1, 2, 3});
+        point["y"] = floats({0, 0, 3, 3});
+        point["t"] = floats({1, 1});
+        point["s"] = list({segment({0, 1}, {0, 1}, {0, 0})});
         archive = b.build();
     }
     PSBValue index(const char* name) const { return archive->root()["index"][name]; }
@@ -104,7 +117,7 @@ TEST(MEasingEntity, SharedPerCurveAndRemovedWithTheLastHandle) {
 TEST(MEasingEntity, MissingOrMalformedCurvesMeanLinear) {
     CurveArchive c;
     MEasingEntityMap map;
-    const char* names[] = {"2", "4", "5", "minus"}; // zero-width knots, short p list, past the end, negative
+    const char* names[] = {"4", "5", "7", "minus"}; // short p list, falling knots, past the end, negative
     for (const char* name : names) {
         MMotionPlayer::EasingRef e(c.index(name), &map);
         EXPECT_TRUE(e.empty()) << name;
@@ -139,6 +152,44 @@ TEST(MEasingEntity, ProjectionHitsKnotsWalksBothWaysAndClamps) {
     EXPECT_FLOAT_EQ(lin.projection(0.4f), 0.4f);
 }
 
+// Two knots at one x make a step: the walk passes over the zero-width piece in both directions.
+TEST(MEasingEntity, KnotsAtOneXMakeAStep) {
+    CurveArchive c;
+    MEasingEntityMap map;
+    MMotionPlayer::EasingRef step(c.index("2"), &map);
+    ASSERT_FALSE(step.empty());
+    struct Case {
+        float x, y;
+    } cases[] = {{0.25f, 0.1f}, {0.75f, 0.9f}, {0.5f, 0.8f}, {0.25f, 0.1f}, {0.5f, 0.2f}, {1, 1}, {0, 0}};
+    for (const Case& k : cases)
+        EXPECT_FLOAT_EQ(step.projection(k.x), k.y) << k.x;
+    // A cursor left on the zero-width piece reads its first knot.
+    step.point = 1;
+    EXPECT_FLOAT_EQ(step.projection(0.5f), 0.2f);
+}
+
+TEST(MBeziersPathEntity, AZeroWidthSegmentIsPassedOver) {
+    CurveArchive c;
+    MBezierPathEntityMap map;
+    MMotionPlayer::BeziersPathRef jump(c.path("jump"), &map);
+    ASSERT_FALSE(jump.empty());
+    struct Case {
+        float t, at;
+    } cases[] = {{0.5f, 1.5f}, {1.5f, 7.5f}, {1, 6}, {0.5f, 1.5f}, {1, 3}, {2, 9}};
+    for (const Case& k : cases) {
+        auto p = jump.projection(k.t);
+        EXPECT_FLOAT_EQ(p.x, k.at) << k.t;
+        EXPECT_FLOAT_EQ(p.y, k.at) << k.t;
+    }
+    // A cursor left on the zero-width segment reads its start.
+    jump.segment = 1;
+    EXPECT_FLOAT_EQ(jump.projection(1).x, 3);
+    MMotionPlayer::BeziersPathRef point(c.path("point"), &map);
+    ASSERT_FALSE(point.empty());
+    EXPECT_FLOAT_EQ(point.projection(1).y, 0);
+    EXPECT_FLOAT_EQ(point.projection(2).y, 3);
+}
+
 TEST(MBeziersPathEntity, ProjectionFollowsControlPointsAndRejectsMalformedPaths) {
     CurveArchive c;
     MBezierPathEntityMap map;
@@ -157,7 +208,7 @@ TEST(MBeziersPathEntity, ProjectionFollowsControlPointsAndRejectsMalformedPaths)
     EXPECT_FLOAT_EQ(beyond.x, 3.0f);
     MMotionPlayer::BeziersPathRef copy(line);
     EXPECT_EQ(line.entity->refCount, 2);
-    for (const char* bad : {"shortPoints", "zeroSpan", "absent"}) {
+    for (const char* bad : {"shortPoints", "backwards", "absent"}) {
         MMotionPlayer::BeziersPathRef r(c.path(bad), &map);
         EXPECT_TRUE(r.empty()) << bad;
         auto p = r.projection(0.5f);

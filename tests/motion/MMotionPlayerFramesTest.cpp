@@ -1,6 +1,9 @@
 #include "MotionTestSupport.h"
 
 #include <clocale>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
 #include <gtest/gtest.h>
 #include <sstream>
 
@@ -269,20 +272,51 @@ TEST_F(FrameDecode, BlankSourcesAndMeshDivisionSplit) {
     }
 }
 
+// A numeric locale whose decimal point is a comma, compiled by localedef into a folder of this
+// test (no root, no installed locale needed) and made current for LC_NUMERIC while it lives.
+class CommaDecimalLocale {
+public:
+    CommaDecimalLocale() {
+        const char* previous = std::setlocale(LC_NUMERIC, nullptr);
+        saved_ = previous ? previous : "C";
+        std::string pattern = ::testing::TempDir() + "comma-locale-XXXXXX";
+        if (!mkdtemp(pattern.data()))
+            return;
+        dir_ = pattern;
+        std::ofstream(dir_ + "/source") << "LC_NUMERIC\ndecimal_point \",\"\nthousands_sep \".\"\n"
+                                           "grouping 3;3\nEND LC_NUMERIC\n";
+        // -c: the other categories are missing on purpose.
+        const std::string make = "localedef -c -i '" + dir_ + "/source' '" + dir_ + "/comma' >/dev/null 2>&1";
+        if (std::system(make.c_str()) == -1)
+            return;
+        setenv("LOCPATH", dir_.c_str(), 1);
+        active_ = std::setlocale(LC_NUMERIC, "comma") != nullptr;
+    }
+    ~CommaDecimalLocale() {
+        std::setlocale(LC_NUMERIC, saved_.c_str());
+        unsetenv("LOCPATH");
+        if (!dir_.empty())
+            std::filesystem::remove_all(dir_);
+    }
+    bool active() const { return active_ && std::string(std::localeconv()->decimal_point) == ","; }
+
+private:
+    std::string saved_, dir_;
+    bool active_ = false;
+};
+
 TEST_F(FrameDecode, BlankDecimalsIgnoreTheLocale) {
     FrameContent content;
     content.source("blank", "4:4:0.75:1.5");
     make(LAYER_OBJECT, {frame(0, FRAME_KEY, content)});
-    const char* previous = std::setlocale(LC_NUMERIC, nullptr);
-    std::string saved = previous ? previous : "C";
-    bool german = std::setlocale(LC_NUMERIC, "de_DE.UTF-8") || std::setlocale(LC_NUMERIC, "fr_FR.UTF-8");
     auto& layer = player->layers[1];
-    player->FetchSourceInfo(&layer, &layer.source, &decode(0));
-    std::setlocale(LC_NUMERIC, saved.c_str());
+    {
+        CommaDecimalLocale comma;
+        ASSERT_TRUE(comma.active()) << "localedef could not build a comma-decimal locale";
+        player->FetchSourceInfo(&layer, &layer.source, &decode(0));
+    }
     EXPECT_FLOAT_EQ(layer.source.iconInfo.originX, 0.75f);
     EXPECT_FLOAT_EQ(layer.source.iconInfo.originY, 1.5f);
-    if (!german)
-        GTEST_SKIP() << "no comma-decimal locale installed";
 }
 
 TEST_F(FrameDecode, SourcesResolveThroughTheManagerOnceUntilNamesChange) {

@@ -148,6 +148,25 @@ TEST_F(ParticleFixture, BadRatesEmitNothingAndHugeStepsAreBounded) {
     EXPECT_LE(particles().size(), 2u);
 }
 
+TEST_F(ParticleFixture, AMotionThatEmitsItselfStopsAtTheFamilyDepthCap) {
+    Emitter e;
+    e.trigger = 1;
+    e.fmin = e.fmax = 1;
+    e.motion = "m"; // each particle plays the emitter's own motion
+    start(Motion().lastTime(60).layer(e.layer()));
+    unsigned depth = 0;
+    for (MMotionPlayer* p = player.get();;) {
+        auto& emitted = *p->layers[1].particlePlayers();
+        if (emitted.empty())
+            break;
+        ASSERT_EQ(emitted.size(), 1u);
+        p = emitted[0];
+        ++depth;
+    }
+    EXPECT_EQ(depth, MMotionPlayer::kMaxFamilyDepth);
+    player->CalcLayerFrameInfo(10); // the next frame bursts again at every level
+}
+
 TEST_F(ParticleFixture, FlyingTowardsTheCentreArrivesWhenTheMotionEnds) {
     struct Case {
         const char* motion;

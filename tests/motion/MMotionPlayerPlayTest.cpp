@@ -221,16 +221,82 @@ TEST_F(PlayFixture, ListenersMayRenameTheMotionAndAreRegisteredOnce) {
     EXPECT_TRUE(p.listeners.empty());
 }
 
-TEST_F(PlayFixture, ThreadSafePlayersResolveCurvesInTheirOwnCaches) {
-    MMotionPlayer p(&manager, "hero");
-    p.CoerceThreadSafe();
-    MFactorEntityMap* cache = p.factorCache;
-    ASSERT_NE(cache, nullptr);
-    p.CoerceThreadSafe();
-    EXPECT_EQ(p.factorCache, cache);
-    EXPECT_EQ(cache->refCount, 1);
-    EXPECT_NE(p.easingCache, nullptr);
-    EXPECT_NE(p.bezierPathCache, nullptr);
+// A tween layer with an easing, a coordinate path and a bezier patch: one curve of each kind.
+std::unique_ptr<PSBObject> curveArchive() {
+    using namespace psbtest;
+    ModelBuilder b;
+    PSBWriterValue spline;
+    spline["x"] = floats({0, 1});
+    spline["y"] = floats({0, 1});
+    spline["p"] = floats({0, 0});
+    b.root()["easing"] = motiontest::list({motiontest::list({spline})});
+    PSBWriterValue path;
+    path["x"] = floats({0, 1, 2, 3});
+    path["y"] = floats({0, 1, 2, 3});
+    path["t"] = floats({0, 1});
+    path["s"] = motiontest::list({spline});
+    FrameContent tween;
+    tween.source("blank", "8:8").coord(0, 0).set("ccc", wv(0), CONTENT_COORD_EASING).set("cp", path,
+                                                                                        CONTENT_COORD_PATH);
+    FrameContent end;
+    end.source("blank", "8:8").coord(3, 3);
+    b.motion("hero", "curves",
+             Motion().layer(Layer("L").set("meshTransform", wv(1)).frame(0, FRAME_TWEEN, tween).frame(10, FRAME_KEY,
+                                                                                                     end)));
+    return open(b);
+}
+
+// Whether a cache holds this very entity.
+template <class Cache, class Entity> bool holds(const Cache* cache, const Entity* entity) {
+    for (const auto& entry : cache->entities)
+        if (entry.second == entity)
+            return true;
+    return false;
+}
+
+TEST(MotionPlayerCaches, ThreadSafePlayersResolveCurvesInTheirOwnCaches) {
+    std::unique_ptr<PSBObject> archive = curveArchive();
+    FakeManager manager;
+    manager.RegisterArchive(archive.get());
+    const size_t globalEasings = gEasingEntityMap.entities.size(),
+                 globalPaths = gBezierPathEntityMap.entities.size();
+    auto play = [&](MMotionPlayer& p) {
+        p.Play("curves", 0);
+        p.Show();
+        p.CalcLayerFrameInfo(1);
+        return &p.layers[1];
+    };
+    {
+        MMotionPlayer safe(&manager, "hero");
+        safe.CoerceThreadSafe();
+        MFactorEntityMap* cache = safe.factorCache;
+        safe.CoerceThreadSafe(); // a second call keeps the caches
+        EXPECT_EQ(safe.factorCache, cache);
+        EXPECT_EQ(cache->refCount, 1);
+        MMotionPlayer::LayerInfo* own = play(safe);
+        MMotionPlayer plain(&manager, "hero");
+        MMotionPlayer::LayerInfo* shared = play(plain);
+
+        // The same curves, built once per cache: the thread-safe player's in its own.
+        const auto& ownFrame = own->frames[0];
+        const auto& sharedFrame = shared->frames[0];
+        ASSERT_NE(ownFrame.coordEasing.entity, nullptr);
+        ASSERT_NE(ownFrame.coordPath.entity, nullptr);
+        ASSERT_NE(own->meshParam->patch->columnFactors.entity, nullptr);
+        EXPECT_TRUE(holds(safe.easingCache, ownFrame.coordEasing.entity));
+        EXPECT_TRUE(holds(safe.bezierPathCache, ownFrame.coordPath.entity));
+        EXPECT_TRUE(holds(safe.factorCache, own->meshParam->patch->columnFactors.entity));
+        EXPECT_TRUE(holds(&gEasingEntityMap, sharedFrame.coordEasing.entity));
+        EXPECT_TRUE(holds(&gBezierPathEntityMap, sharedFrame.coordPath.entity));
+        EXPECT_TRUE(holds(&gFactorEntityMap, shared->meshParam->patch->columnFactors.entity));
+        EXPECT_FALSE(holds(&gEasingEntityMap, ownFrame.coordEasing.entity));
+        EXPECT_FALSE(holds(&gFactorEntityMap, own->meshParam->patch->columnFactors.entity));
+        EXPECT_EQ(gEasingEntityMap.entities.size(), globalEasings + 1);
+        EXPECT_EQ(gBezierPathEntityMap.entities.size(), globalPaths + 1);
+    }
+    EXPECT_EQ(gEasingEntityMap.entities.size(), globalEasings);
+    EXPECT_EQ(gBezierPathEntityMap.entities.size(), globalPaths);
+    manager.UnregisterArchive(archive.get());
 }
 
 } // namespace

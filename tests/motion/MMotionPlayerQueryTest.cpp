@@ -10,14 +10,17 @@ using namespace psbtest;
 
 namespace {
 
-// "top": A (1) { B (2) }, kid (3, motion), S (4, shape), tagged; "kid": K (1), B (2).
+// "top": A (1) { B (2) }, kid (3, motion layer playing "kid"), S (4, shape), tagged;
+// "kid": K (1), B (2).
 struct QueryFixture : ::testing::Test {
     QueryFixture() {
         ModelBuilder b;
         Layer a("A");
         a.child(Layer("B"));
         Motion top;
-        top.layer(a).layer(Layer("kid", LAYER_MOTION)).layer(Layer("S", LAYER_SHAPE).set("shape", wv(2)));
+        top.layer(a)
+            .layer(Layer("kid", LAYER_MOTION).frame(0, FRAME_KEY, FrameContent().source("hero", "kid")))
+            .layer(Layer("S", LAYER_SHAPE).set("shape", wv(2)));
         top.tag(10, "mid", false, false, "").tag(20, "late");
         top.lastTime(100);
         b.motion("hero", "top", top);
@@ -153,7 +156,7 @@ TEST_F(QueryFixture, FamilyWideLayerIds) {
     EXPECT_EQ(holder, kid_);
     EXPECT_EQ(top_->GetLayer(8), nullptr);
     EXPECT_EQ(top_->GetLayerType(8), static_cast<MMotionPlayer::layer_type>(-1));
-    EXPECT_EQ(top_->GetLayerName(8), nullptr);
+    EXPECT_STREQ(top_->GetLayerName(8), "");
     EXPECT_EQ(top_->GetLayerParam(8), nullptr);
     EXPECT_STREQ(top_->GetLayerName(0), "");
     EXPECT_STREQ(top_->GetLayerName(6), "K");
@@ -206,6 +209,11 @@ TEST_F(QueryFixture, TagsAndModifiedLayers) {
 TEST_F(QueryFixture, CopiesOwnTheirChildrenAndOutliveTheirSource) {
     RecordingListener l;
     top_->RegisterEventListener(&l);
+    top_->Show();
+    top_->CalcLayerFrameInfo(0);
+    top_->CalcLayerFrameInfo(3);
+    ASSERT_EQ(top_->layers[3].childPlayer(), kid_);
+    const float topTicks = top_->tickCount, kidTicks = kid_->tickCount;
     top_->SetVariable("x", 0.2f, 0);
     l.newLayers.clear();
     auto* copy = new MMotionPlayer(*top_, nullptr);
@@ -229,11 +237,16 @@ TEST_F(QueryFixture, CopiesOwnTheirChildrenAndOutliveTheirSource) {
     EXPECT_EQ(copy->parameterTargets.count("x"), 1u);
     EXPECT_EQ(copy->parameterTargets.find("x")->second, &copiedKid->parameters[0]);
 
+    // The copy goes on from where the source stood, on its own records, once the source is gone.
     top_.reset();
-    copy->Play("top", 0x1);
-    copiedKid = copy->layers[3].childPlayer();
-    copiedKid->SetChara("hero", 0);
-    copiedKid->Play("kid", 0);
+    for (int i = 0; i < 3; ++i) {
+        copy->CalcLayerFrameInfo(2);
+        copy->DrawLayerFrameInfo();
+    }
+    EXPECT_EQ(copy->layers[3].childPlayer(), copiedKid);
+    EXPECT_TRUE(copiedKid->IsPlaying());
+    EXPECT_FLOAT_EQ(copiedKid->tickCount, kidTicks + 6);
+    EXPECT_FLOAT_EQ(copy->tickCount, topTicks + 6);
     copy->SetVariable("x", 1.0f, 0);
     EXPECT_FLOAT_EQ(copiedKid->parameters[0].frameTime, 10.0f);
     delete copy;

@@ -146,6 +146,16 @@ TEST_F(ScopeFixture, ScopedPathsReachTheLayersOnTheirLine) {
     EXPECT_TRUE(top->variableScopes["nowhere::x"].targets.empty());
 }
 
+TEST_F(ScopeFixture, AnEmptyScopeReachesEveryMotionLayer) {
+    playChildren();
+    top->SetVariable("::x", 1.0f, 0);
+    for (unsigned id : {2u, 3u, 4u, 5u})
+        EXPECT_FLOAT_EQ(frameTime(id), 30.0f) << id;
+    EXPECT_EQ(top->variableScopes["::x"].targets.size(), 4u);
+    EXPECT_FLOAT_EQ(top->Variable("::x"), 1.0f);
+    EXPECT_FLOAT_EQ(top->Variable("x"), 0.0f);
+}
+
 TEST_F(ScopeFixture, NewChildParametersStartFromTheScopeThatTargetsThem) {
     top->SetVariable("arm/hand::x", 1.0f, 0);
     top->SetVariable("y", 3.0f, 0);
