@@ -21,6 +21,9 @@ unsigned channel(float c) {
 } // namespace
 
 void DUdodoVariri::CalcLayerFrameInfo(float frames) {
+    // One step that is not finite would leave every timeline and control there for good.
+    if (!std::isfinite(frames))
+        frames = 0;
     // A period of 0 would divide by zero; it means the same as 1, a step on every call.
     unsigned period = roundRobinPeriod ? roundRobinPeriod : 1;
     roundRobinCounter = (roundRobinCounter + 1) % period;

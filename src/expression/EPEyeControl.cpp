@@ -25,13 +25,21 @@ void EPEyeControl::BlinkWait(float dt) {
         blinkState = BlinkClosing;
 }
 
+// How far the lid moves in dt while closing or opening. A step of no time, or an eye with no
+// range, moves nothing, so a blink of 0 frames (which closes at once) never divides 0 by 0.
+float EPEyeControl::BlinkTravel(float dt) const {
+    const float range = static_cast<float>(int64_t(endFrame) - beginFrame);
+    if (dt == 0 || range == 0)
+        return 0;
+    return range * dt * 2.5f / blinkFrameCount;
+}
+
 // Each state change lets the new state act on the same dt; the wait after reopening is the last.
 void EPEyeControl::Blink(float dt) {
-    float travel = static_cast<float>(int64_t(endFrame) - beginFrame) * dt * 2.5f / blinkFrameCount;
     if (blinkState == BlinkWaiting)
         BlinkWait(dt);
     if (blinkState == BlinkClosing) {
-        blinkValue += travel;
+        blinkValue += BlinkTravel(dt);
         if (blinkValue >= endFrame) {
             blinkValue = static_cast<float>(endFrame);
             blinkCounter = blinkFrameCount / 5;
@@ -46,7 +54,7 @@ void EPEyeControl::Blink(float dt) {
         }
     }
     if (blinkState == BlinkOpening) {
-        blinkValue -= travel;
+        blinkValue -= BlinkTravel(dt);
         if (blinkValue <= beginFrame) {
             blinkValue = static_cast<float>(beginFrame);
             blinkState = BlinkWaiting;

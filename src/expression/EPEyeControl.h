@@ -37,6 +37,7 @@ private:
     void ProcessEye(float& out, float dt);
     void Blink(float dt);
     void BlinkWait(float dt);
+    float BlinkTravel(float dt) const;
 
     int32_t beginFrame, endFrame;
     float blinkIntervalMin, blinkIntervalMax, blinkFrameCount;

@@ -116,6 +116,19 @@ TEST(ExpressionTimeline, LoopWrapsAcrossAStepAndTwoLoopsAdvanceByTheWholeStep) {
     EXPECT_EQ(rig->CountPlayingTimelines(), 2u);
 }
 
+TEST(ExpressionTimeline, ANonFiniteStepIsTakenAsZero) {
+    Rig rig(timelineModel());
+    rig->PlayTimeline("raku05", 0);
+    rig->CalcLayerFrameInfo(5);
+    for (float bad : {NAN, INFINITY, -INFINITY})
+        rig->CalcLayerFrameInfo(bad);
+    EXPECT_EQ(timeOf(rig, "raku05"), 5);
+    rig->CalcLayerFrameInfo(10);
+    EXPECT_EQ(timeOf(rig, "raku05"), 15);
+    EXPECT_EQ(rig->Variable("loopvar"), 10);
+    EXPECT_EQ(rig.motionVariable("loopvar"), 10);
+}
+
 TEST(ExpressionTimeline, LoopWithoutACycleDoesNotWrap) {
     Rig rig(timelineModel());
     rig->PlayTimeline("noloop", 0);

@@ -186,6 +186,24 @@ TEST(EPEyeControl, OutputOutsideTheBlinkRange) {
     }
 }
 
+// A blink of 0 frames closes and opens at once; steps of no time move nothing.
+TEST(EPEyeControl, ABlinkOfNoFramesNeverTurnsTheOutputIntoNaN) {
+    struct Case {
+        const char* name;
+        int begin, end;
+    } cases[] = {{"a range", 0, 10}, {"no range", 5, 5}};
+    for (const Case& k : cases) {
+        EPEyeControl eye(eyeParam(k.begin, k.end, 0, 0, true, graphOf({{0, 10}})));
+        eye.epSetCommand(5, 0, 1, false);
+        for (float dt : {0.0f, 1.0f, 0.0f, 0.5f, 1.0f, 0.0f}) {
+            float out = -1;
+            eye.epProcess(out, dt);
+            EXPECT_TRUE(std::isfinite(eye.BlinkValue())) << k.name << " dt " << dt;
+            EXPECT_TRUE(std::isfinite(out)) << k.name << " dt " << dt;
+        }
+    }
+}
+
 TEST(EPEyeControl, BlinkWaitIsDrawnFromTheSharedGenerator) {
     expression::Randomizer::instance()->Seed(1);
     EPEyeControl::PresentParam p = eyeParam(0, 10, 0, 10, true, graphOf({{0, 10}}));
