@@ -45,8 +45,8 @@ struct MOGLTexture : motion::Allocated {
     bool dirty = true;
     bool compressed = false;
     bool alphaInRightHalf = false;
-    // The last upload failed; draws leave it alone until the texture is broken again, so a
-    // texture GL refuses is reported once, not on every frame.
+    // The last upload failed; draws leave it alone until the texture is broken again (the
+    // device's pause), so a texture GL refuses is reported once, not on every frame.
     bool uploadFailed = false;
 
     bool AssignTexture();

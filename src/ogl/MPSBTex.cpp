@@ -25,7 +25,9 @@ MPSBTex::MPSBTex(PSBValue record) : fSource(record) {
     const bool ast = record.isMember("ast") && record["ast"].asBool();
     const char* type = record["type"].asString();
     MOGLBase* base = gMotionRenderer_OGLBase;
-    if (!base)
+    // A short stream is a hostile or broken file: decoding it would cost the texel count, not
+    // the bytes present. No texture is made, and its meshes are skipped.
+    if (!base || !PixelStreamIsComplete())
         return;
     const MPointTemplate<int> size(fWidth, fHeight);
     struct Plain {

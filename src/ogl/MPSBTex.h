@@ -6,6 +6,8 @@
 #include "ogl/MOGLTexture.h"
 #include "psb/PSBValue.h"
 
+#include <cstddef>
+
 class MPSBTex : public motion::Allocated {
 public:
     explicit MPSBTex(PSBValue record);
@@ -24,9 +26,15 @@ public:
     int MipMapLevel() const { return fMipMapLevel; }
 
     void DecodeRawTextureImage(unsigned char* pixels, PSBValue* record);
+    // Bytes a pixel stream of this spec and type must hold: whole rows, blocks or tiles as the
+    // layout stores them; 0 for what is not decoded (nothing is read then).
+    static size_t PixelStreamBytes(const char* spec, const char* type, int width, int height);
     static void ConvertASTToRGBA8(unsigned char* src, unsigned width, unsigned height, unsigned char* dst);
 
 private:
+    // Whether the record's pixel stream holds all its layout needs (logged when not).
+    bool PixelStreamIsComplete() const;
+
     int fWidth = 0;
     int fHeight = 0;
     MOGLTexture* fTexture = nullptr;

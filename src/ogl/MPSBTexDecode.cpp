@@ -1,11 +1,15 @@
 // Pixel data of a source texture record into the texture's pixel copy, by the platform the data
-// was prepared for. Nothing is read past the streams or written past the pixel copy.
+// was prepared for. Nothing is read past the streams or written past the pixel copy, and a
+// stream shorter than its layout is refused before anything is made or decoded.
 
 #include "ogl/MColor.h"
 #include "ogl/MPSBTex.h"
+#include "ogl/MotionDebug.h"
 #include "ogl/TexCodec.h"
 
+#include <cstdint>
 #include <cstring>
+#include <iterator>
 
 namespace {
 
@@ -151,6 +155,48 @@ void decodeRevo(const char* type, const Stream& pixel, const Stream& pal, int w,
     }
 }
 
+// How a layout stores its texels: tiles (blocks, or rows of single texels) of tileW x tileH
+// texels in tileBytes bytes, partial tiles stored whole.
+struct Layout {
+    const char* type;
+    int tileW, tileH;
+    size_t tileBytes;
+};
+
+const Layout kMobileLayouts[] = {
+    {"L8", 1, 1, 1},       {"A8", 1, 1, 1},       {"A8L8", 1, 1, 2},     {"RGBA8", 1, 1, 4},
+    {"RGBX8", 1, 1, 4},    {"RGBA4444", 1, 1, 2}, {"RGBA5551", 1, 1, 2}, {"RGBA5650", 1, 1, 2},
+    {"CI8", 1, 1, 1},      {"CI4", 2, 1, 1},      {"ETC1", 4, 4, 8},
+};
+const Layout kWinLayouts[] = {
+    {"RGBA8", 1, 1, 4},    {"RGBX8", 1, 1, 4}, {"RGBA4444", 1, 1, 2}, {"RGBA5551", 1, 1, 2},
+    {"RGBA5650", 1, 1, 2}, {"CI8", 1, 1, 1},   {"CI4", 2, 1, 1},      {"L8", 1, 1, 1},
+    {"A8", 1, 1, 1},       {"A8L8", 1, 1, 2},
+};
+const Layout kConsoleLayouts[] = {
+    {"RGBA8", 1, 1, 4}, {"RGBX8", 1, 1, 4}, {"L8", 1, 1, 1}, {"A8", 1, 1, 1}, {"A8L8", 1, 1, 2},
+};
+const Layout kPspLayouts[] = {{"RGBA8", 4, 8, 128}, {"CI8", 16, 8, 128}, {"CI4", 32, 8, 128}};
+const Layout kRevoLayouts[] = {{"RGB5A3", 4, 4, 32}, {"CI8", 8, 4, 32}, {"CI4", 8, 8, 32}, {"RGBA8", 4, 4, 64}};
+
+struct SpecLayouts {
+    std::initializer_list<const char*> specs;
+    const Layout* begin;
+    const Layout* end;
+};
+const SpecLayouts kSpecLayouts[] = {
+    {{"and", "ios", "osx", "common"}, std::begin(kMobileLayouts), std::end(kMobileLayouts)},
+    {{"win"}, std::begin(kWinLayouts), std::end(kWinLayouts)},
+    {{"ps3", "x360"}, std::begin(kConsoleLayouts), std::end(kConsoleLayouts)},
+    {{"psp"}, std::begin(kPspLayouts), std::end(kPspLayouts)},
+    {{"revo"}, std::begin(kRevoLayouts), std::end(kRevoLayouts)},
+};
+
+// a * b, or SIZE_MAX when that does not fit.
+size_t saturatingProduct(size_t a, size_t b) {
+    return b != 0 && a > SIZE_MAX / b ? SIZE_MAX : a * b;
+}
+
 } // namespace
 
 void convert_color_buffer_from_swizzle_tile_indexed_8bit(const unsigned char* src, size_t srcBytes,
@@ -180,6 +226,37 @@ void convert_color_buffer_from_swizzle_tile_indexed_4bit(const unsigned char* sr
         convert_palette_entry<MColorRGBA8>(palette, paletteBytes, (i & 1) ? byte >> 4 : byte & 15, rgba);
         store(dst, dstBytes, width, x, y, rgba);
     });
+}
+
+size_t MPSBTex::PixelStreamBytes(const char* spec, const char* type, int width, int height) {
+    if (width <= 0 || height <= 0)
+        return 0;
+    for (const SpecLayouts& group : kSpecLayouts) {
+        if (!isAnyOf(spec, group.specs))
+            continue;
+        if (group.begin == std::begin(kMobileLayouts) && isAnyOf(type, {"PVRTC_4BPP", "PVRTC_2BPP"}))
+            return PVRTCImageSize(width, height, is(type, "PVRTC_2BPP"));
+        for (const Layout* l = group.begin; l != group.end; ++l)
+            if (is(type, l->type)) {
+                const size_t tilesX = (size_t(width) + size_t(l->tileW) - 1) / size_t(l->tileW);
+                const size_t tilesY = (size_t(height) + size_t(l->tileH) - 1) / size_t(l->tileH);
+                return saturatingProduct(saturatingProduct(tilesX, tilesY), l->tileBytes);
+            }
+        return 0;
+    }
+    return 0;
+}
+
+bool MPSBTex::PixelStreamIsComplete() const {
+    const char* spec = fSource.root()["spec"].asString();
+    const char* type = fSource["type"].asString();
+    const size_t needed = PixelStreamBytes(spec, type, fWidth, fHeight);
+    const size_t present = streamOf(fSource, "pixel").size;
+    if (present >= needed)
+        return true;
+    MOTION_WARN("MPSBTex(): a %s %s texture of %d x %d needs %zu pixel bytes, its stream holds %zu.\n", spec,
+                type, fWidth, fHeight, needed, present);
+    return false;
 }
 
 void MPSBTex::DecodeRawTextureImage(unsigned char* pixels, PSBValue* record) {

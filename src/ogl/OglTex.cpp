@@ -225,8 +225,9 @@ bool MOGLBase::ReleaseTexture(MOGLTexture* t) {
 }
 
 void MOGLBase::SetTexturesBroken() {
+    // A texture whose upload failed holds no GL name but must be tried again after the pause too.
     for (MOGLTexture* t : fTextures)
-        if (t->name)
+        if (t->name || t->uploadFailed)
             t->SetBroken();
     MOGLShader::Init();
 }

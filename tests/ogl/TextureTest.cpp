@@ -68,6 +68,12 @@ Bytes native16(std::initializer_list<uint16_t> values) {
     return out;
 }
 
+// The first bytes of a whole tile of tileBytes, the rest zero.
+Bytes tile(Bytes start, size_t tileBytes) {
+    start.resize(tileBytes);
+    return start;
+}
+
 // Tiles of tw x th texels of bpp bytes in row-major order inside each tile.
 Bytes swizzle(const Bytes& linear, int w, int h, int bpp, int tw, int th) {
     Bytes out;
@@ -146,7 +152,7 @@ TEST_F(TextureTest, EveryPixelTypeUploadsAndReadsBack) {
          "RGB5A3",
          2,
          2,
-         be16({0x8000 | (31 << 10), 0x7F00, 0, 0, 0x3ABC, 0x83E0, 0, 0}),
+         tile(be16({0x8000 | (31 << 10), 0x7F00, 0, 0, 0x3ABC, 0x83E0, 0, 0}), 32),
          {},
          {0xff0000ff, 0xff0000ff, 0xaabbcc6d, 0x00ff00ff}},
         {"revo", "RGBA8", 4, 4, revoRgba, {}, revoExpected},
@@ -154,14 +160,14 @@ TEST_F(TextureTest, EveryPixelTypeUploadsAndReadsBack) {
          "CI8",
          2,
          1,
-         {1, 0, 0, 0, 0, 0, 0, 0},
+         tile({1, 0}, 32),
          be16({0x8000 | 31, 0x8000 | (31 << 5)}),
          {0x00ff00ff, 0x0000ffff}},
         {"revo",
          "CI4",
          2,
          2,
-         {0x10, 0, 0, 0, 0x01},
+         tile({0x10, 0, 0, 0, 0x01}, 32),
          be16({0x8000 | 31, 0x8000 | (31 << 5)}),
          {0x00ff00ff, 0x0000ffff, 0x0000ffff, 0x00ff00ff}},
         {"common", "FOO", 2, 1, {255, 255, 255, 255, 255, 255}, {}, {0x000000ff, 0x000000ff}},
@@ -229,11 +235,6 @@ TEST_F(TextureTest, RecordsPickTheirTextureFormat) {
 
 TEST_F(TextureTest, MalformedRecordsAreBoundedAndZeroFilled) {
     ogltest::QuietLog quiet;
-    // Short stream: the rest of the pixel copy stays zero.
-    TextureRecord shortRecord("common", "RGBA8", 2, 2, {9, 9, 9, 9, 8, 8});
-    MPSBTex shortTex(shortRecord.value());
-    const Bytes copy(shortTex.Texture()->pixels, shortTex.Texture()->pixels + 16);
-    EXPECT_EQ(copy, (Bytes{9, 9, 9, 9, 8, 8, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0}));
     // A longer stream is cut to the pixel copy (ASan checks the writes).
     TextureRecord longRecord("win", "RGBA8", 1, 1, Bytes(4096, 7));
     EXPECT_EQ(MPSBTex(longRecord.value()).Texture()->imageBytes, 4);
@@ -254,6 +255,53 @@ TEST_F(TextureTest, MalformedRecordsAreBoundedAndZeroFilled) {
         draw(tex.Texture(), 4, 4);
     }
     EXPECT_EQ(read(1, 1)[0], 0u);
+}
+
+// A stream shorter than its layout is refused before anything is allocated or decoded, so a
+// hostile size costs nothing: decoding is bounded by the bytes present.
+TEST_F(TextureTest, StreamsShorterThanTheirLayoutAreRefused) {
+    ogltest::QuietLog quiet;
+    struct Case {
+        const char* spec;
+        const char* type;
+        int w, h;
+        size_t needed; // bytes of the layout: one less is refused, these many are taken
+    } cases[] = {
+        {"common", "PVRTC_4BPP", 197, 16384, 64 * 4096 * 8},
+        {"common", "PVRTC_2BPP", 16, 8, 32},
+        {"and", "ETC1", 5, 4, 16},
+        {"common", "RGBA8", 2, 2, 16},
+        {"ios", "CI4", 3, 2, 4},
+        {"win", "RGBA5551", 3, 1, 6},
+        {"x360", "A8L8", 2, 2, 8},
+        {"psp", "CI8", 17, 1, 256},
+        {"revo", "CI8", 2, 1, 32},
+        {"revo", "RGBA8", 5, 4, 128},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.spec) + " " + c.type);
+        EXPECT_EQ(MPSBTex::PixelStreamBytes(c.spec, c.type, c.w, c.h), c.needed);
+        const int before = base()->TextureBytes();
+        const size_t lines = ogltest::QuietLog::lines().size();
+        for (size_t bytes : {size_t(0), c.needed - 1}) {
+            TextureRecord record(c.spec, c.type, c.w, c.h, Bytes(bytes, 0x11));
+            MPSBTex tex(record.value());
+            EXPECT_EQ(tex.Texture(), nullptr) << bytes;
+            EXPECT_EQ(base()->TextureBytes(), before);
+        }
+        EXPECT_EQ(ogltest::QuietLog::lines().size(), lines + 2);
+        if (c.w * c.h <= 64) {
+            TextureRecord whole(c.spec, c.type, c.w, c.h, Bytes(c.needed, 0x11));
+            EXPECT_NE(MPSBTex(whole.value()).Texture(), nullptr);
+        }
+    }
+    EXPECT_NE(ogltest::QuietLog::lines().back().find("a revo RGBA8 texture of 5 x 4 needs 128 pixel bytes, its stream holds 127."), std::string::npos);
+    // What is not decoded reads no stream.
+    EXPECT_EQ(MPSBTex::PixelStreamBytes("common", "DXT1", 4, 4), 0u);
+    EXPECT_EQ(MPSBTex::PixelStreamBytes("other", "RGBA8", 4, 4), 0u);
+    TextureRecord unknown("common", "FOO", 2, 2, {});
+    EXPECT_NE(MPSBTex(unknown.value()).Texture(), nullptr);
+    EXPECT_EQ(MPSBTex::PixelStreamBytes("common", "RGBA8", 1 << 30, 1 << 30), size_t(1) << 62);
 }
 
 TEST_F(TextureTest, HostErrorsAreNotBlamedOnUploads) {
@@ -353,9 +401,9 @@ TEST_F(TextureTest, PvrtcDecodesInSoftwareAndAnUnsupportedUploadIsReportedOnce) 
         draw(tex.Texture(), 8, 8);
     EXPECT_EQ(read(1, 1)[0], 0u);
     EXPECT_EQ(ogltest::QuietLog::lines().size(), lines.size());
-    // Broken again (pause): the next draw tries once more.
+    // The device's pause breaks every texture, the failed one too: the next draw tries once more.
     base()->SetTexturesBroken();
-    tex.Texture()->SetBroken();
+    EXPECT_TRUE(tex.Texture()->dirty);
     draw(tex.Texture(), 8, 8);
     EXPECT_GT(ogltest::QuietLog::lines().size(), lines.size());
 }
