@@ -1,5 +1,5 @@
 // Opens arbitrary bytes in every load mode, with and without a filter, and walks the whole
-// tree through every accessor.
+// tree through every accessor, again after splitting off and purging the stream data.
 #include "psb/PSBObject.h"
 #include "psb/PSBReadStream.h"
 #include "psb/TestFilter.h"
@@ -13,7 +13,8 @@ namespace {
 
 // Shared elements can make a small image a large tree: the walk has a budget.
 struct Walk {
-    unsigned budget = 4000;
+    static constexpr unsigned kBudget = 4000;
+    unsigned budget = kBudget;
     unsigned sink = 0;
 
     void touch(const unsigned char* p, unsigned n) {
@@ -65,9 +66,14 @@ struct Walk {
         }
     }
 
-    void archive(PSBObject& a) {
+    void tree(const PSBObject& a) {
+        budget = kBudget;
         value(a.root(), 0);
-        for (unsigned id = 0; id < a.keyCount() && id < 256; ++id) {
+    }
+
+    void archive(PSBObject& a) {
+        tree(a);
+        for (unsigned id = 0; id < a.keyCount() && id < 1024; ++id) {
             std::string key = a.getKey(id);
             unsigned found;
             sink += a.findKey(key, &found) + found;
@@ -78,8 +84,13 @@ struct Walk {
             touch(a.getStream(i), a.streamSize(i));
             stream(a.buildStreamReader(i));
         }
+        // Modes 0 and 2 split their tables off the stream data, which the purge then frees.
+        const psb_alloc_type before = a.allocType();
+        a.preparePurge();
+        if (a.allocType() != before)
+            tree(a);
         a.purgeStreamEntity();
-        value(a.root(), 0);
+        tree(a);
     }
 };
 
@@ -104,19 +115,16 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
             bool owned = mode == PSB_ALLOC_INPLACE_OWNED || mode == PSB_ALLOC_TABLES_OWNED;
             unsigned char* bytes = owned ? heapCopy(data, size) : borrowed.data();
             PSBObject archive(bytes, len, mode, filtered ? &filter : nullptr);
-            walk.budget = 4000;
             walk.archive(archive);
         }
         TestFilter filter;
         PSBObject fromStream(new PSBMemoryReadStream(data, len), filtered ? &filter : nullptr);
-        walk.budget = 4000;
         walk.archive(fromStream);
     }
     std::vector<unsigned char> copy(data, data + size);
     TestFilter filter;
     if (PSBObject::decode(copy, &filter)) {
         PSBObject decoded(copy, nullptr);
-        walk.budget = 4000;
         walk.archive(decoded);
     }
     return walk.sink == 0xFFFFFFFFu ? 1 : 0;

@@ -43,6 +43,18 @@ PSBWriterValue model() {
     return m.root();
 }
 
+// Member names enough for a trie of more than 256 nodes (two-byte base and check elements),
+// sharing prefixes at every depth.
+PSBWriterValue manyNames() {
+    PSBWriterValue root;
+    for (int i = 0; i < 120; ++i) {
+        std::string name = "n" + std::to_string(i * 37 % 1000);
+        root[name] = i;
+        root["deep"][name + "/" + std::to_string(i)] = name;
+    }
+    return root;
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
@@ -51,7 +63,7 @@ int main(int argc, char** argv) {
     const std::string dir = argv[1];
     int n = 0;
     bool ok = true;
-    for (const PSBWriterValue& root : {scalars(), model()}) {
+    for (const PSBWriterValue& root : {scalars(), model(), manyNames()}) {
         for (unsigned flags = 0; flags < 4; ++flags) {
             TestFilter filter;
             ok &= save(dir + "/v3_" + std::to_string(n) + "_" + std::to_string(flags),
@@ -63,5 +75,10 @@ int main(int argc, char** argv) {
         ok &= save(dir + "/v1f_" + std::to_string(n), psbtest::writeVersion1(root, &f1));
         ++n;
     }
+    // Sections in another order, and an empty section at the very end.
+    PSBWriterValue small;
+    small["a"] = 1;
+    ok &= save(dir + "/v1_late_names", psbtest::writeVersion1(small, nullptr, {12, 36, 16, 20, 24, 28, 8}));
+    ok &= save(dir + "/v1_empty_last", psbtest::writeVersion1(small, nullptr, {8, 12, 36, 24, 28, 16, 20}));
     return ok ? 0 : 1;
 }
