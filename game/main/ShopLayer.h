@@ -2,12 +2,16 @@
 // Stands in for the shop until it is built (core/PlaceholderLayer.h).
 
 #include "core/PlaceholderLayer.h"
+#include "main/TutorialDialog.h"
 
-class ShopLayer : public PlaceholderLayer {
+class ShopLayer : public PlaceholderLayer, public TutorialOwner {
 public:
     // A new scene holding one ShopLayer at z 1 without a tag.
     static engine::Scene* createScene();
     CREATE_FUNC(ShopLayer);
+
+    void setTutorialSprite(int) override {}
+    void tutorialDone() override {}
 
 private:
     ShopLayer();

@@ -150,11 +150,11 @@ TEST_F(DesktopRunTest, EightSecondsFromTheSplashToTheTitleWithATripToTheBackgrou
 TEST_F(DesktopRunTest, PresetsAndANamedSceneAfterTheSplash) {
     ASSERT_EQ(run("8.0 tap 160 240\n",
                   "--seconds 10 --clock 1709985600 --language ja --seed 1 --scene WorkLayer"
-                  " --set PrologueKey=true --set NumTouchKey=7 --save NumOfCoins=9000 --save \"want003=1\""),
+                  " --set PrologueKey=true --set ScoreKey=7 --save NumOfCoins=9000 --save \"want003=1\""),
               0);
     const std::vector<LogLine> log = readLog(folder / "run.log");
     EXPECT_GE(find(log, "preset", "scene WorkLayer"), 0);
-    EXPECT_GE(find(log, "preset", "set NumTouchKey=7"), 0);
+    EXPECT_GE(find(log, "preset", "set ScoreKey=7"), 0);
     const int work = find(log, "scene", "WorkLayer");
     ASSERT_GE(work, 0) << "the splash hands over to the named scene";
     EXPECT_NEAR(log[work].time, 7.5, 0.05);
@@ -166,13 +166,25 @@ TEST_F(DesktopRunTest, PresetsAndANamedSceneAfterTheSplash) {
 
     engine::FileUtils* files = engine::FileUtils::getInstance();
     engine::ValueMap settings = files->getValueMapFromFile((folder / "data" / "UserDefault.xml").string());
-    EXPECT_EQ(settings["NumTouchKey"].asInt(), 7);
+    EXPECT_EQ(settings["ScoreKey"].asInt(), 7);
     EXPECT_TRUE(settings["PrologueKey"].asBool());
     EXPECT_TRUE(settings["SoundKey"].asBool()) << "over the first-start defaults";
     engine::ValueMap save = files->getValueMapFromFile((folder / "data" / "VantrelList.plist").string());
     EXPECT_EQ(save["NumOfCoins"].asInt(), 9000);
     EXPECT_EQ(save["want003"].asInt(), 1);
     EXPECT_EQ(save["maxCoins"].asInt(), 500) << "the rest of a first start's save file";
+}
+
+TEST_F(DesktopRunTest, ADayLaterTheTitleLogsItsLoginBonusMessage) {
+    ASSERT_EQ(run("", "--seconds 8 --clock 1709985600 --language en --seed 1"), 0);
+    EXPECT_EQ(find(readLog(folder / "run.log"), "message", ""), -1) << "the first day's bonus came with the install";
+    ASSERT_EQ(run("", "--seconds 8 --clock 1710072000 --language en --seed 1"), 0);
+    const std::vector<LogLine> log = readLog(folder / "run.log");
+    const int title = find(log, "scene", "TitleLayer");
+    const int message = find(log, "message", "Login Bonus | Get 1 TV ticket");
+    ASSERT_GE(title, 0);
+    ASSERT_GE(message, title);
+    EXPECT_NEAR(log[message].time, 7.5, 0.05) << "as the title has entered";
 }
 
 TEST_F(DesktopRunTest, RefusesABadScriptAndABadFlag) {

@@ -91,8 +91,12 @@ class RoutingTest : public SceneFixture {};
 TEST_F(RoutingTest, EachPlaceholderSitsUnderItsTagAndATapLeavesByItsMainExitThroughWhite) {
     for (const Exit& exit : kPlaceholderExits) {
         SCOPED_TRACE(exit.scene);
+        audio()->clearCalls();
+        activity.clearRecords();
         runScene(exit.create());
         ASSERT_EQ(runningLayerName(), exit.scene);
+        EXPECT_EQ(audio()->getCalls().size(), 0u) << "placeholders play nothing";
+        EXPECT_EQ(hostMethods(), std::vector<std::string>{}) << "nor ask the host for anything";
         auto* layer = runningLayer<PlaceholderLayer>();
         ASSERT_NE(layer, nullptr);
         EXPECT_EQ(layer->getTag(), exit.tag);
@@ -106,8 +110,6 @@ TEST_F(RoutingTest, EachPlaceholderSitsUnderItsTagAndATapLeavesByItsMainExitThro
         finishTransition();
         EXPECT_EQ(runningLayerName(), exit.next);
     }
-    EXPECT_EQ(audio()->getCalls().size(), 0u) << "placeholders play nothing";
-    EXPECT_EQ(hostMethods(), std::vector<std::string>{}) << "nor ask the host for anything";
 }
 
 TEST_F(RoutingTest, ASecondTapWhileLeavingGoesNowhereElse) {
