@@ -4,8 +4,18 @@
 #include "core/PlaceholderLayer.h"
 #include "core/SceneServices.h"
 #include "rpg/CutinOwner.h"
+#include "rpg/EscapeDialogOwner.h"
+#include "rpg/ItemListOwner.h"
+#include "rpg/ItemUseDialogOwner.h"
+#include "rpg/SettingsDialogOwner.h"
 
-class BattleLayer : public PlaceholderLayer, public BattleLayerServices, public CutinOwner {
+class BattleLayer : public PlaceholderLayer,
+                    public BattleLayerServices,
+                    public CutinOwner,
+                    public EscapeDialogOwner,
+                    public ItemUseDialogOwner,
+                    public ItemListOwner,
+                    public SettingsDialogOwner {
 public:
     // A new scene holding one BattleLayer at z 1 under tag 33.
     static engine::Scene* createScene();
@@ -15,6 +25,15 @@ public:
     void callbackReward() override {}
     void callbackNothing() override {}
     void cutinDone(bool, int) override {}
+
+    void escapeOKTapped() override {}
+    void itemOKTapped() override {}
+    void itemSelected(int, const std::string&, const std::string&, int, int, int) override {}
+    void twitterTapped() override {}
+    void facebookTapped() override {}
+    void lineTapped() override {}
+    void volumeTapped(int) override {}
+    void menuCloseTapped() override {}
 
 private:
     BattleLayer();

@@ -3,6 +3,7 @@
 #include "GlFixture.h"
 
 #include "core/AdController.h"
+#include "engine/FileUtils.h"
 #include "engine/SpriteFrameCache.h"
 #include "engine/TextureCache.h"
 #include "engine/TransitionScene.h"
@@ -93,6 +94,17 @@ void SceneFixture::writeParticle(const std::string& name) {
                             {"startParticleSize", 4.0},
                             {"startColorAlpha", 1.0},
                             {"startColorRed", 1.0}});
+}
+
+void SceneFixture::writeFont(const std::string& name) {
+    const std::string page = name.substr(0, name.rfind('.')) + ".png";
+    writeImage(page, 8, 8);
+    std::string fnt = "info face=\"test\" size=10\ncommon lineHeight=10 base=8 scaleW=8 scaleH=8 pages=1\n"
+                      "page id=0 file=\"" + page + "\"\nchars count=95\n";
+    for (int c = ' '; c <= '~'; ++c) {
+        fnt += "char id=" + std::to_string(c) + " x=0 y=0 width=6 height=8 xoffset=0 yoffset=1 xadvance=7 page=0 chnl=15\n";
+    }
+    ASSERT_TRUE(engine::FileUtils::getInstance()->writeStringToFile(fnt, package + name));
 }
 
 void SceneFixture::runScene(engine::Scene* scene) {

@@ -50,6 +50,9 @@ protected:
     void writeImage(const std::string& name, int width, int height);
     // A short-lived particle effect (1 s of emission) with no texture.
     void writeParticle(const std::string& name);
+    // A bitmap font (.fnt and its page) whose printable ASCII glyphs are blocks of 6 x 8
+    // advancing 7, in lines 10 high; other characters are skipped, as a font lacking them would.
+    void writeFont(const std::string& name);
 
     // ---- Running ----
     // The scene becomes the running one (replacing any) and has entered once this returns.
