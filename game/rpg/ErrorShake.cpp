@@ -6,7 +6,7 @@
 #include "engine/Node.h"
 #include "engine/Sequence.h"
 
-void ErrorShake::start(engine::Node* text, bool& shaking, const engine::Color3B& own, const Paint& paint) {
+void ErrorShake::start(engine::Node* text, bool& shaking, engine::Color3B own, const Paint& paint) {
     if (shaking) {
         return;
     }

@@ -21,7 +21,8 @@ public:
 
     // Ignored while `shaking`; otherwise the error sound, and `text` (when there is one) is
     // painted red and shaken with `shaking` set, then painted `own` with `shaking` cleared.
-    static void start(engine::Node* text, bool& shaking, const engine::Color3B& own, const Paint& paint);
+    // `own` is a copy: it is often the text's own colour, which the red replaces.
+    static void start(engine::Node* text, bool& shaking, engine::Color3B own, const Paint& paint);
 
 private:
     ErrorShake() = delete;
