@@ -197,7 +197,8 @@ TEST_F(AssetPackTest, TheEngineLoadsWhatThePackHolds) {
 }
 
 TEST_F(AssetPackTest, LightFramesAreWhiteOnTransparency) {
-    const AssetList list = AssetList::parse("sheet  Light.plist  glow=32x32:glow ring=32x32:ring label=32x32\n");
+    const AssetList list =
+        AssetList::parse("sheet  Light.plist  glow=32x32:glow ring=32x32:ring label=32x32 white=8x8:white\n");
     ASSERT_TRUE(list.errors.empty()) << list.errors.front();
     const AssetSpec& sheet = list.assets[0];
     EXPECT_EQ(sheet.frames[0].style, sampleassets::FrameSpec::Style::Glow);
@@ -226,6 +227,41 @@ TEST_F(AssetPackTest, LightFramesAreWhiteOnTransparency) {
     EXPECT_GT(alphaAt("ring", 16, 2), 200);
     EXPECT_TRUE(whiteAt("ring", 16, 2));
     EXPECT_EQ(alphaAt("label", 0, 0), 255);
+    EXPECT_EQ(sheet.frames[3].style, sampleassets::FrameSpec::Style::White);
+    EXPECT_EQ(AssetList::parse("sheet s.plist p=300x300:panel\n").assets[0].frames[0].style,
+              sampleassets::FrameSpec::Style::Panel);
+    for (const auto& [x, y] : {std::pair{0, 0}, std::pair{4, 4}, std::pair{7, 7}}) {
+        EXPECT_TRUE(whiteAt("white", x, y) && alphaAt("white", x, y) == 255);
+    }
+}
+
+TEST_F(AssetPackTest, GlyphFramesAreTheirCharacterInWhite) {
+    const AssetList list = AssetList::parse("sheet  Digits.plist  seven=20x28:glyph=7 comma=10x28:glyph=,\n");
+    ASSERT_TRUE(list.errors.empty()) << list.errors.front();
+    const AssetSpec& sheet = list.assets[0];
+    EXPECT_EQ(sheet.frames[0].style, sampleassets::FrameSpec::Style::Glyph);
+    EXPECT_EQ(sheet.frames[0].glyph, '7');
+    EXPECT_EQ(sheet.frames[1].glyph, ',');
+    for (const char* bad : {"a=8x8:glyph=", "a=8x8:glyph=77", "a=8x8:glyph=~"}) {
+        EXPECT_EQ(AssetList::parse(std::string("sheet s.plist ") + bad + "\n").errors.size(), 1u) << bad;
+    }
+
+    const AssetPack::Sheet made = AssetPack::sheet(sheet);
+    auto* frames = engine::SpriteFrameCache::getInstance();
+    frames->addSpriteFramesWithDictionary(engine::PropertyList::parse(made.plist), nullptr);
+    const engine::Rect r = frames->getSpriteFrameByName("seven")->getRect();
+    int white = 0;
+    int clear = 0;
+    for (int y = 0; y < 28; ++y) {
+        for (int x = 0; x < 20; ++x) {
+            const uint8_t* p = made.image.pixel(static_cast<int>(r.origin.x) + x, static_cast<int>(r.origin.y) + y);
+            white += p[0] == 255 && p[1] == 255 && p[2] == 255 && p[3] == 255;
+            clear += p[3] == 0;
+        }
+    }
+    // The 5 x 7 seven at scale 4 lights 11 cells of 16 pixels; the rest is transparent.
+    EXPECT_EQ(white, 11 * 16);
+    EXPECT_EQ(clear, 20 * 28 - 11 * 16);
 }
 
 TEST_F(AssetPackTest, PlaceholdersCarryTheirLabel) {

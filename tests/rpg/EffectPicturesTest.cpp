@@ -2,29 +2,19 @@
 // (left in the build folder, under tests/rpg/pictures) to look at.
 
 #include "EffectFixture.h"
+#include "PictureFixture.h"
 
-#include "GlFixture.h"
 #include "rpg/BattleCircleParticle.h"
 #include "rpg/BattleParticle.h"
 #include "rpg/CutinParticle.h"
 
 #include "core/Util.h"
-#include "engine/Director.h"
-#include "engine/FileUtils.h"
-#include "engine/GLRenderer.h"
-#include "engine/GLStateCache.h"
-#include "engine/GLViewImpl.h"
 #include "engine/SpriteFrameCache.h"
-#include "gl/Png.h"
 
-#include <filesystem>
 #include <string>
 
 namespace rpgtest {
 namespace {
-
-constexpr int kWidth = 320;
-constexpr int kHeight = 480;
 
 struct Light {
     int lit = 0; // pixels that are not the black of the clear
@@ -32,36 +22,17 @@ struct Light {
     int pinkish = 0;
 };
 
-class EffectPicturesTest : public WidgetFixture {
+class EffectPicturesTest : public PictureFixture {
 protected:
     void SetUp() override {
-        WidgetFixture::SetUp();
-        context_ = testsupport::sharedGlContext(kWidth, kHeight);
-        ASSERT_NE(context_, nullptr) << "no headless GL ES context";
-        engine::Director* director = engine::Director::getInstance();
-        engine::GLViewImpl* view = engine::GLViewImpl::createWithContext(context_);
-        ASSERT_NE(view, nullptr);
-        view->setDesignResolutionSize(320, 480, engine::ResolutionPolicy::EXACT_FIT);
-        director->setOpenGLView(view);
-        director->setRenderer(new engine::GLRenderer());
-        engine::GLStateCache::invalidate();
-        engine::FileUtils::getInstance()->setSearchPaths({VANTREL_SAMPLE_ASSETS "/"});
+        PictureFixture::SetUp();
         Util::sharedUtil()->addRPGMainFrame(); // the battle's sheets, the effects' among them
         ASSERT_NE(engine::SpriteFrameCache::getInstance()->getSpriteFrameByName("particle_ball"), nullptr);
     }
 
-    void TearDown() override {
-        engine::Director* director = engine::Director::getInstance();
-        director->reset();
-        director->setRenderer(new engine::Renderer());
-        WidgetFixture::TearDown();
-    }
-
     // The frame just drawn, written to `name` in the pictures folder, and what lights it.
     Light shoot(const std::string& name) {
-        const gl::Image image = gl::imageFromGlRows(kWidth, kHeight, gl::readPixels(0, 0, kWidth, kHeight));
-        std::filesystem::create_directories(VANTREL_RPG_PICTURES);
-        EXPECT_TRUE(gl::writePng(std::string(VANTREL_RPG_PICTURES "/") + name, image));
+        const gl::Image image = PictureFixture::shoot(name);
         Light light;
         for (size_t i = 0; i < image.rgba.size(); i += 4) {
             const int r = image.rgba[i];
@@ -73,14 +44,6 @@ protected:
         }
         return light;
     }
-
-    // The frame at a design point (y up), as RGB.
-    static engine::Color3B pixelAt(int x, int y) {
-        const std::vector<uint8_t> p = gl::readPixels(x, y, 1, 1);
-        return engine::Color3B(p[0], p[1], p[2]);
-    }
-
-    gl::HeadlessContext* context_ = nullptr;
 };
 
 TEST_F(EffectPicturesTest, ZudsSpecialConvergesThenBurstsOverTheMonster) {

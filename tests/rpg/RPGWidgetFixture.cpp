@@ -47,35 +47,19 @@ void FakeBattle::itemSelected(int index, const std::string& name, const std::str
     calls.push_back("itemSelected(" + std::to_string(index) + ", " + name + ", " + text + ", " +
                     std::to_string(count) + ", " + std::to_string(type) + ", " + std::to_string(effect) + ")");
 }
-void FakeBattle::twitterTapped() {
+void SettingsRecorder::twitterTapped() {
     calls.push_back("twitterTapped");
 }
-void FakeBattle::facebookTapped() {
+void SettingsRecorder::facebookTapped() {
     calls.push_back("facebookTapped");
 }
-void FakeBattle::lineTapped() {
+void SettingsRecorder::lineTapped() {
     calls.push_back("lineTapped");
 }
-void FakeBattle::volumeTapped(int on) {
+void SettingsRecorder::volumeTapped(int on) {
     calls.push_back("volumeTapped(" + std::to_string(on) + ")");
 }
-void FakeBattle::menuCloseTapped() {
-    calls.push_back("menuCloseTapped");
-}
-
-void FakeStatus::twitterTapped() {
-    calls.push_back("twitterTapped");
-}
-void FakeStatus::facebookTapped() {
-    calls.push_back("facebookTapped");
-}
-void FakeStatus::lineTapped() {
-    calls.push_back("lineTapped");
-}
-void FakeStatus::volumeTapped(int on) {
-    calls.push_back("volumeTapped(" + std::to_string(on) + ")");
-}
-void FakeStatus::menuCloseTapped() {
+void SettingsRecorder::menuCloseTapped() {
     calls.push_back("menuCloseTapped");
 }
 

@@ -49,17 +49,9 @@ public:
     Calls calls;
 };
 
-class FakeBattle : public engine::Layer,
-                   public EscapeDialogOwner,
-                   public ItemUseDialogOwner,
-                   public ItemListOwner,
-                   public SettingsDialogOwner {
+// Records the settings dialog's calls: what the battle and the status scene have in common.
+class SettingsRecorder : public SettingsDialogOwner {
 public:
-    CREATE_FUNC(FakeBattle);
-    void escapeOKTapped() override;
-    void itemOKTapped() override;
-    void itemSelected(int index, const std::string& name, const std::string& text, int count, int type,
-                      int effect) override;
     void twitterTapped() override;
     void facebookTapped() override;
     void lineTapped() override;
@@ -68,16 +60,23 @@ public:
     Calls calls;
 };
 
+class FakeBattle : public engine::Layer,
+                   public SettingsRecorder,
+                   public EscapeDialogOwner,
+                   public ItemUseDialogOwner,
+                   public ItemListOwner {
+public:
+    CREATE_FUNC(FakeBattle);
+    void escapeOKTapped() override;
+    void itemOKTapped() override;
+    void itemSelected(int index, const std::string& name, const std::string& text, int count, int type,
+                      int effect) override;
+};
+
 // The status scene: the settings dialog's other owner.
-class FakeStatus : public engine::Layer, public SettingsDialogOwner {
+class FakeStatus : public engine::Layer, public SettingsRecorder {
 public:
     CREATE_FUNC(FakeStatus);
-    void twitterTapped() override;
-    void facebookTapped() override;
-    void lineTapped() override;
-    void volumeTapped(int on) override;
-    void menuCloseTapped() override;
-    Calls calls;
 };
 
 // A party member's actor, holding the body.

@@ -1,5 +1,7 @@
 #include "AssetList.h"
 
+#include "PixelFont.h"
+
 #include <cstdlib>
 #include <fstream>
 #include <map>
@@ -81,6 +83,13 @@ bool readFrame(const std::string& text, FrameSpec* frame) {
             frame->style = FrameSpec::Style::Glow;
         } else if (style == "ring") {
             frame->style = FrameSpec::Style::Ring;
+        } else if (style == "white") {
+            frame->style = FrameSpec::Style::White;
+        } else if (style == "panel") {
+            frame->style = FrameSpec::Style::Panel;
+        } else if (style.size() == 7 && style.compare(0, 6, "glyph=") == 0 && PixelFont::hasGlyph(style[6])) {
+            frame->style = FrameSpec::Style::Glyph;
+            frame->glyph = style[6];
         } else {
             return false;
         }

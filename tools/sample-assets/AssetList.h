@@ -4,6 +4,9 @@
 //   image  Default@2x.png        640x960
 //   sheet  Title_Title.plist     title_bg=320x480 title_start=200x60
 //   sheet  Effects.plist         spark=64x64:glow halo=128x128:ring   (white light, see FrameSpec)
+//   sheet  Digits.plist          number_spr05=20x28:glyph=5            (a white character)
+//   sheet  Backs.plist           back_white=64x96:white                (plain white, to tint)
+//   sheet  Dialogs.plist         panel=300x300:panel                   (name small in a corner)
 //   font   placeholder.fnt       2                 (the pixel font scaled by 2)
 //   data   charactor_param000.plist  hp000=120 name="Two words" nested.key=1.5 flag=true
 //   sound  bgm_title.mp3         95s               (its length; the file is a sample sound)
@@ -23,12 +26,17 @@ namespace sampleassets {
 
 struct FrameSpec {
     // Labelled placeholder; or white light on transparency that a tint colours and additive
-    // blending adds up: a soft disc filling the frame (glow) or a soft ring at its edge (ring).
-    enum class Style { Label, Glow, Ring };
+    // blending adds up: a soft disc filling the frame (glow) or a soft ring at its edge (ring);
+    // or one character of the pixel font in white on transparency, as large as fits, for the
+    // glyph frames of number labels (which tint them); or plain opaque white, for the frames
+    // that scenes tint into backdrops, bands and lines; or a panel: the placeholder with its
+    // name small in the top-left corner, so that what a dialog writes on it stays legible.
+    enum class Style { Label, Glow, Ring, Glyph, White, Panel };
     std::string name;
     int width = 0;
     int height = 0;
     Style style = Style::Label;
+    char glyph = 0;
 };
 
 struct AssetSpec {

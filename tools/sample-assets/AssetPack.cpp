@@ -35,8 +35,10 @@ gl::Image blank(int width, int height) {
     return image;
 }
 
-// Draws a placeholder into `image` at (left, top).
-void drawPlaceholder(gl::Image& image, int left, int top, int width, int height, const std::string& label) {
+// Draws a placeholder into `image` at (left, top): a fill with a border, its diagonals and the
+// label as large as fits; a panel has only the fill, the border and the label small in a corner.
+void drawPlaceholder(gl::Image& image, int left, int top, int width, int height, const std::string& label,
+                     bool panel = false) {
     const uint32_t h = hashOf(label);
     const int r = 80 + static_cast<int>(h % 120);
     const int g = 80 + static_cast<int>((h >> 8) % 120);
@@ -49,6 +51,10 @@ void drawPlaceholder(gl::Image& image, int left, int top, int width, int height,
             const bool edge = x < border || y < border || x >= width - border || y >= height - border;
             PixelFont::plot(image, left + x, top + y, edge ? dark : fill);
         }
+    }
+    if (panel) {
+        PixelFont::draw(image, label, left + border + 2, top + border + 2, 1, dark);
+        return;
     }
     const int steps = std::max(width, height);
     for (int i = 0; i < steps; ++i) {
@@ -94,6 +100,15 @@ void drawLight(gl::Image& image, int left, int top, int width, int height, Frame
             PixelFont::plot(image, left + x, top + y, alpha ? 0xffffff00u | alpha : 0u);
         }
     }
+}
+
+// One white character as large as the frame holds, centred, on transparency.
+void drawGlyph(gl::Image& image, int left, int top, int width, int height, char glyph) {
+    const std::string text(1, glyph);
+    const int scale = std::max(1, std::min(width / PixelFont::kWidth, height / PixelFont::kHeight));
+    const int x = left + (width - PixelFont::textWidth(text, scale)) / 2;
+    const int y = top + (height - PixelFont::textHeight(text, scale)) / 2;
+    PixelFont::draw(image, text, x, y, scale, 0xffffffffu);
 }
 
 int powerOfTwo(int n) {
@@ -220,10 +235,26 @@ AssetPack::Sheet AssetPack::sheet(const AssetSpec& spec) {
 
     engine::ValueMap frames;
     for (const Placed& p : placed) {
-        if (p.frame->style == FrameSpec::Style::Label) {
-            drawPlaceholder(out.image, p.x, p.y, p.frame->width, p.frame->height, stem(p.frame->name));
-        } else {
+        switch (p.frame->style) {
+        case FrameSpec::Style::Label:
+        case FrameSpec::Style::Panel:
+            drawPlaceholder(out.image, p.x, p.y, p.frame->width, p.frame->height, stem(p.frame->name),
+                            p.frame->style == FrameSpec::Style::Panel);
+            break;
+        case FrameSpec::Style::Glyph:
+            drawGlyph(out.image, p.x, p.y, p.frame->width, p.frame->height, p.frame->glyph);
+            break;
+        case FrameSpec::Style::White:
+            for (int y = 0; y < p.frame->height; ++y) {
+                for (int x = 0; x < p.frame->width; ++x) {
+                    PixelFont::plot(out.image, p.x + x, p.y + y, 0xffffffffu);
+                }
+            }
+            break;
+        case FrameSpec::Style::Glow:
+        case FrameSpec::Style::Ring:
             drawLight(out.image, p.x, p.y, p.frame->width, p.frame->height, p.frame->style);
+            break;
         }
         engine::ValueMap frame;
         frame["frame"] = engine::Value(rectText(p.x, p.y, p.frame->width, p.frame->height));
