@@ -11,9 +11,9 @@ engine::ValueMap RPGData::read(const std::string& fileName) {
 }
 
 std::string RPGData::key(const char* prefix, int index) {
-    char text[64];
-    std::snprintf(text, sizeof text, "%s%03d", prefix, index);
-    return text;
+    char digits[16];
+    std::snprintf(digits, sizeof digits, "%03d", index);
+    return prefix + std::string(digits);
 }
 
 int RPGData::count(const engine::ValueMap& data) {

@@ -74,7 +74,7 @@ protected:
     }
 
     static std::string index(int i) {
-        char text[8];
+        char text[16];
         std::snprintf(text, sizeof text, "%03d", i);
         return text;
     }
