@@ -12,6 +12,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <memory>
 #include <set>
 #include <string>
@@ -262,6 +263,77 @@ TEST_F(AssetPackTest, GlyphFramesAreTheirCharacterInWhite) {
     // The 5 x 7 seven at scale 4 lights 11 cells of 16 pixels; the rest is transparent.
     EXPECT_EQ(white, 11 * 16);
     EXPECT_EQ(clear, 20 * 28 - 11 * 16);
+}
+
+TEST_F(AssetPackTest, AScriptIsAChapterScriptInBothLanguages) {
+    const AssetList list = AssetList::parse(
+        "script novel00 lines=0-3,10 title=\"Sample 00\" voices=1-2,600 speakers=1,0 break=,\n"
+        "script movie lines=0-1 notitle\n");
+    ASSERT_EQ(list.errors, std::vector<std::string>{});
+    std::string error;
+    ASSERT_TRUE(AssetPack::make(list, folder, &error)) << error;
+    engine::FileUtils* files = engine::FileUtils::getInstance();
+    EXPECT_EQ(files->getStringFromFile("assets.txt"),
+              "novel00.plist\nnovel00_en.plist\nmovie.plist\nmovie_en.plist\n");
+
+    struct Line {
+        int line;
+        const char* japanese;
+        const char* english;
+        int voice;
+        int speaker;
+    };
+    // Voices in turn, every fourth line silent; every fifth line broken in two.
+    const Line lines[] = {
+        {0, "novel00 line 0", "novel00 line 0", 1, 1},
+        {1, "novel00 line 1", "novel00 line 1", 2, 0},
+        {2, "novel00 line 2,its second row", "novel00 line 2/its second row", 600, 1},
+        {3, "novel00 line 3", "novel00 line 3", 0, 0},
+        {10, "novel00 line 10", "novel00 line 10", 1, 1},
+    };
+    const engine::ValueMap japanese = files->getValueMapFromFile("novel00.plist");
+    const engine::ValueMap english = files->getValueMapFromFile("novel00_en.plist");
+    for (const Line& l : lines) {
+        SCOPED_TRACE(l.line);
+        char key[16];
+        std::snprintf(key, sizeof key, "novel%03d", l.line);
+        EXPECT_EQ(japanese[key].asString(), l.japanese);
+        EXPECT_EQ(english[key].asString(), l.english);
+        std::snprintf(key, sizeof key, "voice%03d", l.line);
+        EXPECT_EQ(japanese[key].asInt(), l.voice);
+        std::snprintf(key, sizeof key, "color%03d", l.line);
+        EXPECT_EQ(japanese[key].asInt(), l.speaker);
+    }
+    EXPECT_TRUE(japanese["novel004"].isNull()) << "only the lines listed";
+    EXPECT_EQ(japanese["maxCount"].asInt(), 10);
+    EXPECT_EQ(japanese["isTitleDisplaied"].asInt(), 1);
+    EXPECT_EQ(english["title"].asString(), "Sample 00");
+
+    const engine::ValueMap movie = files->getValueMapFromFile("movie.plist");
+    EXPECT_EQ(movie["isTitleDisplaied"].asInt(), 0);
+    EXPECT_EQ(movie["title"].asString(), "movie");
+    EXPECT_EQ(movie["voice000"].asInt(), 0) << "no voices listed, none voiced";
+    EXPECT_EQ(movie["color001"].asInt(), 1);
+}
+
+TEST(AssetList, ScriptLinesThatDoNotReadAreReported) {
+    const char* const bad[] = {
+        "script s",                      // no lines
+        "script s lines=",               // empty range
+        "script s lines=5-2",            // falling range
+        "script s lines=1-1000",         // past three digits
+        "script s lines=1 voices=x",     // not a number
+        "script s lines=1 speakers=1-3", // a speaker is one code
+        "script s lines=1 break=ab",     // one character
+        "script s lines=1 colour=1",     // unknown option
+        "script s lines=1 title",        // no value
+    };
+    for (const char* line : bad) {
+        SCOPED_TRACE(line);
+        const AssetList list = AssetList::parse(std::string(line) + "\n");
+        EXPECT_EQ(list.errors.size(), 1u);
+        EXPECT_TRUE(list.assets.empty());
+    }
 }
 
 TEST_F(AssetPackTest, PlaceholdersCarryTheirLabel) {

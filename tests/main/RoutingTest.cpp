@@ -58,7 +58,6 @@ const Exit kPlaceholderExits[] = {
     {"HistoryLayer", &HistoryLayer::createScene, kNoTag, "GameLayer"},
     {"CompLayer", &CompLayer::createScene, kNoTag, "GameLayer"},
     {"MovieLayer", &MovieLayer::createScene, 24, "GameLayer"},
-    {"StoryLayer00", &StoryLayer00::createScene, 11, "GameLayer"},
     {"StoryLayer01", &StoryLayer01::createScene, 12, "MovieLayer"},
     {"StoryLayer02", &StoryLayer02::createScene, 13, "MovieLayer"},
     {"StoryLayer03", &StoryLayer03::createScene, 14, "MovieLayer"},

@@ -2,6 +2,7 @@
 
 #include "PixelFont.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <fstream>
 #include <map>
@@ -108,6 +109,84 @@ bool splitPair(const std::string& token, std::string* key, std::string* value) {
     return true;
 }
 
+// A whole number of 0 to `max`, all of `text`.
+bool readNumber(const std::string& text, int max, int* out) {
+    char* end = nullptr;
+    const long v = std::strtol(text.c_str(), &end, 10);
+    if (text.empty() || *end != '\0' || v < 0 || v > max) {
+        return false;
+    }
+    *out = static_cast<int>(v);
+    return true;
+}
+
+// "1-5,600-603,7": ranges and single numbers, each range rising.
+bool readRanges(const std::string& text, std::vector<ScriptSpec::Range>* ranges) {
+    ranges->clear();
+    size_t from = 0;
+    while (from <= text.size()) {
+        const size_t comma = std::min(text.find(',', from), text.size());
+        const std::string part = text.substr(from, comma - from);
+        const size_t dash = part.find('-');
+        ScriptSpec::Range range{};
+        if (!readNumber(part.substr(0, dash), AssetList::kMaxScriptNumber, &range.first)) {
+            return false;
+        }
+        range.last = range.first;
+        if (dash != std::string::npos &&
+            (!readNumber(part.substr(dash + 1), AssetList::kMaxScriptNumber, &range.last) ||
+             range.last < range.first)) {
+            return false;
+        }
+        ranges->push_back(range);
+        from = comma + 1;
+    }
+    return !ranges->empty();
+}
+
+std::string readScript(const std::vector<std::pair<std::string, bool>>& t, ScriptSpec* script) {
+    script->title = t[1].first;
+    for (size_t i = 2; i < t.size(); ++i) {
+        std::string key;
+        std::string value;
+        if (t[i].first == "notitle" && !t[i].second) {
+            script->titleCard = false;
+            continue;
+        }
+        if (!splitPair(t[i].first, &key, &value)) {
+            return "bad script option: " + t[i].first;
+        }
+        bool ok = true;
+        if (key == "lines") {
+            ok = readRanges(value, &script->lines);
+        } else if (key == "voices") {
+            ok = readRanges(value, &script->voices);
+        } else if (key == "speakers") {
+            std::vector<ScriptSpec::Range> codes;
+            ok = readRanges(value, &codes);
+            script->speakers.clear();
+            for (const ScriptSpec::Range& r : codes) {
+                ok = ok && r.first == r.last;
+                script->speakers.push_back(r.first);
+            }
+        } else if (key == "title") {
+            script->title = value;
+        } else if (key == "break") {
+            ok = value.size() == 1;
+            script->lineBreak = ok ? value[0] : '/';
+        } else {
+            return "unknown script option: " + key;
+        }
+        if (!ok) {
+            return "bad script option: " + t[i].first;
+        }
+    }
+    if (script->lines.empty()) {
+        return "script without lines";
+    }
+    return std::string();
+}
+
 std::string readAsset(const std::vector<std::pair<std::string, bool>>& t, AssetSpec* spec) {
     const std::string& kind = t[0].first;
     if (t.size() < 2) {
@@ -156,6 +235,9 @@ std::string readAsset(const std::vector<std::pair<std::string, bool>>& t, AssetS
             entry.quoted = t[i].second;
             spec->values.push_back(entry);
         }
+    } else if (kind == "script") {
+        spec->kind = AssetSpec::Kind::Script;
+        return readScript(t, &spec->script);
     } else if (kind == "sound") {
         spec->kind = AssetSpec::Kind::Sound;
         if (t.size() != 3 || !readSeconds(t[2].first, &spec->seconds)) {

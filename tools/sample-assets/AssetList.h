@@ -10,6 +10,14 @@
 //   font   placeholder.fnt       2                 (the pixel font scaled by 2)
 //   data   charactor_param000.plist  hp000=120 name="Two words" nested.key=1.5 flag=true
 //   sound  bgm_title.mp3         95s               (its length; the file is a sample sound)
+//   script novel00  lines=0-55 title="Sample 00" voices=1-5,600-603 speakers=1,2,3,0 break=,
+//
+// A script is a chapter script in both languages, NAME.plist and NAME_en.plist: one short
+// sample line ("novel00 line 7") for each line number of `lines` (ranges, "0-34,100-102"),
+// every fifth one with a line break in it (`break` in the Japanese file, '/' in the English
+// one); voices are taken in turn from the ranges of `voices`, every fourth line has none (0);
+// speaker codes are taken in turn from `speakers`. "maxCount" is the highest line number, and
+// the title card is on unless `notitle` is given.
 //
 // A later line for a sheet or data file already listed adds its frames or keys to it, so each
 // scene lists what it needs of a shared sheet beside its other assets; a frame or key listed
@@ -39,8 +47,21 @@ struct FrameSpec {
     char glyph = 0;
 };
 
+struct ScriptSpec {
+    struct Range {
+        int first;
+        int last;
+    };
+    std::vector<Range> lines;
+    std::vector<Range> voices;
+    std::vector<int> speakers{1};
+    std::string title;
+    char lineBreak = '/';
+    bool titleCard = true;
+};
+
 struct AssetSpec {
-    enum class Kind { Image, Sheet, Font, Data, Sound };
+    enum class Kind { Image, Sheet, Font, Data, Sound, Script };
     Kind kind = Kind::Image;
     std::string name;
     int width = 0;        // image
@@ -54,6 +75,7 @@ struct AssetSpec {
         bool quoted = false;
     };
     std::vector<Entry> values; // data
+    ScriptSpec script;         // script
     int line = 0;
 };
 
@@ -62,6 +84,8 @@ public:
     // Sizes are capped so that a slip in the list cannot ask for gigabytes.
     static constexpr int kMaxSide = 4096;
     static constexpr double kMaxSeconds = 3600.0;
+    // Script lines and voices are numbered in three digits ("novel%03d").
+    static constexpr int kMaxScriptNumber = 999;
 
     // Lines that do not read are reported in `errors` ("line N: ...") and left out.
     static AssetList parse(const std::string& text);

@@ -325,6 +325,51 @@ std::string AssetPack::data(const AssetSpec& spec) {
     return engine::PropertyList::serialize(root);
 }
 
+std::string AssetPack::scriptFile(const AssetSpec& spec, bool english) {
+    return spec.name + (english ? "_en.plist" : ".plist");
+}
+
+std::string AssetPack::script(const AssetSpec& spec, bool english) {
+    constexpr int kBreakEvery = 5;
+    constexpr int kSilentEvery = 4;
+    const ScriptSpec& s = spec.script;
+    std::vector<int> voices;
+    for (const ScriptSpec::Range& r : s.voices) {
+        for (int v = r.first; v <= r.last; ++v) {
+            voices.push_back(v);
+        }
+    }
+    const char lineBreak = english ? '/' : s.lineBreak;
+    engine::ValueMap root;
+    int last = 0;
+    int shown = 0;
+    size_t nextVoice = 0;
+    for (const ScriptSpec::Range& r : s.lines) {
+        for (int line = r.first; line <= r.last; ++line, ++shown) {
+            char key[16];
+            std::string text = spec.name + " line " + std::to_string(line);
+            if (shown % kBreakEvery == kBreakEvery - 3) {
+                text += lineBreak + std::string("its second row");
+            }
+            std::snprintf(key, sizeof key, "novel%03d", line);
+            root[key] = engine::Value(text);
+            int voice = 0;
+            if (shown % kSilentEvery != kSilentEvery - 1 && !voices.empty()) {
+                voice = voices[nextVoice++ % voices.size()];
+            }
+            std::snprintf(key, sizeof key, "voice%03d", line);
+            root[key] = engine::Value(voice);
+            std::snprintf(key, sizeof key, "color%03d", line);
+            root[key] = engine::Value(s.speakers[static_cast<size_t>(shown) % s.speakers.size()]);
+            last = std::max(last, line);
+        }
+    }
+    root["maxCount"] = engine::Value(last);
+    root["isTitleDisplaied"] = engine::Value(s.titleCard ? 1 : 0);
+    root["title"] = engine::Value(s.title);
+    return engine::PropertyList::serialize(root);
+}
+
 bool AssetPack::make(const AssetList& list, const std::string& folder, std::string* error) {
     namespace fs = std::filesystem;
     std::error_code ec;
@@ -370,6 +415,15 @@ bool AssetPack::make(const AssetList& list, const std::string& folder, std::stri
         case AssetSpec::Kind::Sound:
             ok = text(spec.name, engine::SimpleAudioEngine::sampleSoundFile(spec.seconds));
             break;
+        case AssetSpec::Kind::Script:
+            for (const bool english : {false, true}) {
+                const std::string file = scriptFile(spec, english);
+                if (!text(file, script(spec, english))) {
+                    return fail((root / file).string());
+                }
+                manifest += file + "\n";
+            }
+            continue;
         }
         if (!ok) {
             return fail((root / spec.name).string());

@@ -39,6 +39,10 @@ public:
 
     // The data list's dictionary as text.
     static std::string data(const AssetSpec& spec);
+
+    // A chapter script in one language, as text; its file name is NAME.plist or NAME_en.plist.
+    static std::string script(const AssetSpec& spec, bool english);
+    static std::string scriptFile(const AssetSpec& spec, bool english);
 };
 
 } // namespace sampleassets
