@@ -70,10 +70,29 @@ TouchScript TouchScript::parse(const std::string& text) {
         engine::Vec2 from;
         engine::Vec2 to;
         double length = 0.0;
-        if (action == "tap" && point(in, &from) && atEnd(in)) {
-            const int finger = script.nextFinger_++;
-            script.addTouch(time, ScriptEvent::Type::TouchBegan, from, finger);
-            script.addTouch(time + kTapLength, ScriptEvent::Type::TouchEnded, from, finger);
+        if (action == "tap" && point(in, &from)) {
+            double every = 0.0;
+            double until = time;
+            std::string word;
+            if (in >> word) {
+                std::string untilWord;
+                if (word != "every" || !number(in, &every) || !(in >> untilWord) || untilWord != "until" ||
+                    !number(in, &until) || !atEnd(in)) {
+                    fail("a repeated tap reads \"tap X Y every S until T\"");
+                    continue;
+                }
+                if (every < kMinRepeat || until < time || until > kMaxTime || (until - time) / every > kMaxRepeats) {
+                    fail("a tap repeats at most five times a second, 10000 times, until a time not before it");
+                    continue;
+                }
+            }
+            const long repeats = every > 0.0 ? std::lround(std::floor((until - time) / every + 1e-9)) : 0;
+            for (long i = 0; i <= repeats; ++i) {
+                const double at = time + static_cast<double>(i) * every;
+                const int finger = script.nextFinger_++;
+                script.addTouch(at, ScriptEvent::Type::TouchBegan, from, finger);
+                script.addTouch(at + kTapLength, ScriptEvent::Type::TouchEnded, from, finger);
+            }
         } else if (action == "drag" && point(in, &from) && point(in, &to) && number(in, &length) &&
                    atEnd(in) && length > 0.0 && length <= kMaxTime) {
             const int finger = script.nextFinger_++;

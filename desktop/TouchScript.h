@@ -3,11 +3,12 @@
 // "TIME action arguments", times in simulated seconds, points in design units (320 x 480,
 // origin at the bottom left), '#' starts a comment.
 //
-//   1.5  tap 160 240                   a finger down and up 0.1 s later
-//   2.0  drag 100 100 200 300 0.5      down, moving every frame, up after 0.5 s
-//   3.0  background                    the host activity pauses
-//   6.0  foreground                    and resumes
-//   7.0  shot title.png                a screenshot of the screen as it stands
+//   1.5  tap 160 240                      a finger down and up 0.1 s later
+//   2.0  drag 100 100 200 300 0.5         down, moving every frame, up after 0.5 s
+//   3.0  background                       the host activity pauses
+//   6.0  foreground                       and resumes
+//   7.0  shot title.png                   a screenshot of the screen as it stands
+//   8.0  tap 160 125 every 0.5 until 12   the same tap at 8.0, 8.5, ... up to 12.0
 
 #include "engine/Vec2.h"
 
@@ -31,6 +32,9 @@ public:
     static constexpr double kFrame = 1.0 / 60.0;
     // No action is taken past this time (a day), so a slip cannot stall the run.
     static constexpr double kMaxTime = 86400.0;
+    // A repeated tap comes at most five times a second, and at most this many times.
+    static constexpr double kMinRepeat = 0.2;
+    static constexpr long kMaxRepeats = 10000;
 
     // Lines that do not read go to `errors` ("line N: ...") and are left out.
     static TouchScript parse(const std::string& text);

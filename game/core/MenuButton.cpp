@@ -49,6 +49,23 @@ engine::Menu* MenuButton::menuOf(engine::MenuItem* item) {
     return menu;
 }
 
+engine::Menu* MenuButton::rowOf(const std::vector<engine::MenuItem*>& items, float gap) {
+    std::vector<engine::MenuItem*> present;
+    for (engine::MenuItem* item : items) {
+        if (item) {
+            present.push_back(item);
+        }
+    }
+    if (present.empty()) {
+        return nullptr;
+    }
+    engine::Menu* row = engine::Menu::createWithArray(present);
+    if (row) {
+        row->alignItemsHorizontallyWithPadding(gap);
+    }
+    return row;
+}
+
 engine::Sprite* MenuButton::addCaption(engine::MenuItem* item, const std::string& frame, float scale) {
     if (item == nullptr) {
         return nullptr;

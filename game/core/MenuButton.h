@@ -14,6 +14,7 @@
 #include "engine/Vec2.h"
 
 #include <string>
+#include <vector>
 
 namespace engine {
 class Menu;
@@ -23,12 +24,14 @@ class Sprite;
 
 class MenuButton {
 public:
-
     static engine::MenuItemSprite* item(const std::string& frame, const engine::ccMenuCallback& callback);
     static engine::MenuItemSprite* lockedItem(const std::string& frame);
 
     // A menu holding `item` alone, the item at the menu's origin; null for a null item.
     static engine::Menu* menuOf(engine::MenuItem* item);
+    // A menu of the items that are there (missing buttons are null), side by side `gap` apart
+    // and centred on the menu's origin; null when none is.
+    static engine::Menu* rowOf(const std::vector<engine::MenuItem*>& items, float gap);
 
     // The caption frame on the item's centre at `scale`, dimmed on a locked item; null (and
     // nothing added) when the item or the frame is missing.

@@ -25,28 +25,6 @@ constexpr float kSwitchDrop = 10.0f;
 constexpr float kCloseScale = 0.8f;
 constexpr float kCloseInset = 15.0f;
 
-float whole(float v) {
-    return std::floor(v);
-}
-
-// A row of items (the missing ones left out) centred on (x, y) of its owner.
-engine::Menu* rowOf(const std::vector<engine::MenuItem*>& items, float x, float y, float gap) {
-    std::vector<engine::MenuItem*> present;
-    for (engine::MenuItem* item : items) {
-        if (item) {
-            present.push_back(item);
-        }
-    }
-    if (present.empty()) {
-        return nullptr;
-    }
-    engine::Menu* row = engine::Menu::createWithArray(present);
-    row->alignItemsHorizontallyWithPadding(gap);
-    row->setAnchorPoint(engine::Vec2::ZERO);
-    row->setPosition(x, y);
-    return row;
-}
-
 // A switch of two states, each showing its own frame also while pressed; null when a frame is
 // missing.
 engine::MenuItemToggle* switchOf(const char* offFrame, const char* onFrame, bool on,
@@ -106,10 +84,8 @@ float StoryMenu::layOutShareButtons() {
         }
     }
     const engine::Size size = getContentSize();
-    if (engine::Menu* row = rowOf({shareButtons[0], shareButtons[1], shareButtons[2]},
-                                  whole(size.width * 0.5f), whole(size.height * 0.5f), kButtonGap)) {
-        addChild(row, kButtonsZ);
-    }
+    addRow({shareButtons[0], shareButtons[1], shareButtons[2]},
+           engine::Vec2(std::floor(size.width * 0.5f), std::floor(size.height * 0.5f)));
     return height;
 }
 
@@ -129,8 +105,14 @@ void StoryMenu::layOutSwitches(float shareHeight) {
         }
     }
     const engine::Size size = getContentSize();
-    const float y = whole(whole(size.height * 0.5f) - (kSwitchDrop + shareHeight * kButtonScale));
-    if (engine::Menu* row = rowOf({soundSwitch, vibrationSwitch}, whole(size.width * 0.5f), y, kButtonGap)) {
+    const float y = std::floor(std::floor(size.height * 0.5f) - (kSwitchDrop + shareHeight * kButtonScale));
+    addRow({soundSwitch, vibrationSwitch}, engine::Vec2(std::floor(size.width * 0.5f), y));
+}
+
+void StoryMenu::addRow(const std::vector<engine::MenuItem*>& items, const engine::Vec2& centre) {
+    if (engine::Menu* row = MenuButton::rowOf(items, kButtonGap)) {
+        row->setAnchorPoint(engine::Vec2::ZERO);
+        row->setPosition(centre);
         addChild(row, kButtonsZ);
     }
 }

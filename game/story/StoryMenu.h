@@ -7,6 +7,8 @@
 
 #include "core/ModalDialog.h"
 
+#include <vector>
+
 namespace engine {
 class MenuItem;
 class MenuItemToggle;
@@ -57,6 +59,7 @@ private:
     float layOutShareButtons();
     void layOutSwitches(float shareHeight);
     void layOutCloseButton();
+    void addRow(const std::vector<engine::MenuItem*>& items, const engine::Vec2& centre);
     StoryPlayer* owner() const;
 
     const StorySkin& skin;

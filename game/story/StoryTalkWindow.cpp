@@ -31,8 +31,10 @@ constexpr float kVoiceCaptionX = 0.32f;
 constexpr float kVoiceCaptionY = 0.57f;
 constexpr float kVoiceMargin = 10.0f;
 
-float whole(float v) {
-    return std::floor(v);
+// A touch in the space of the node's parent, where the node's bounding box is.
+engine::Vec2 inParent(const engine::Node* node, const engine::Touch* touch) {
+    const engine::Node* parent = node->getParent();
+    return parent ? parent->convertTouchToNodeSpace(touch) : touch->getLocation();
 }
 
 } // namespace
@@ -62,7 +64,6 @@ void StoryTalkWindow::layOutButtons() {
         {Button::Back, "btnNovelBack", &StoryTalkWindow::backTapped},
         {Button::Log, "btnNovelHistory", &StoryTalkWindow::logTapped},
     };
-    std::vector<engine::MenuItem*> items;
     for (const Row& row : rows) {
         auto tapped = row.tapped;
         engine::MenuItem* item = MenuButton::item(LanguageFrame::name(row.frame),
@@ -70,18 +71,16 @@ void StoryTalkWindow::layOutButtons() {
         buttons[static_cast<int>(row.button)] = item;
         if (item) {
             item->setScale(kButtonScale);
-            items.push_back(item);
         }
     }
     // b: the unscaled height of the menu button's picture, which the row and the marker hang on.
     engine::MenuItem* menuButton = getButton(Button::Menu);
     const float b = menuButton ? menuButton->getContentSize().height : 0.0f;
-    if (!items.empty()) {
-        buttonMenu = engine::Menu::createWithArray(items);
-        buttonMenu->alignItemsHorizontallyWithPadding(kButtonGap);
+    buttonMenu = MenuButton::rowOf({buttons[0], buttons[1], buttons[2]}, kButtonGap);
+    if (buttonMenu) {
         buttonMenu->setAnchorPoint(engine::Vec2::ZERO);
-        buttonMenu->setPosition(whole(getContentSize().width * 0.5f),
-                                whole(kButtonRowLift + b * kButtonScale * 0.5f));
+        buttonMenu->setPosition(std::floor(getContentSize().width * 0.5f),
+                                std::floor(kButtonRowLift + b * kButtonScale * 0.5f));
         addChild(buttonMenu, kButtonMenuZ);
     }
     layOutMarker(b);
@@ -95,7 +94,7 @@ void StoryTalkWindow::layOutMarker(float b) {
     const engine::Size size = marker->getContentSize();
     marker->setScale(kMarkerScale);
     marker->setPosition(getContentSize().width - size.width * kMarkerScale * 0.5f - kMarkerMargin,
-                        whole(kMarkerLift + b * kButtonScale));
+                        std::floor(kMarkerLift + b * kButtonScale));
     marker->setOpacity(0);
     marker->setCascadeOpacityEnabled(true);
     if (engine::Sprite* caption = LanguageFrame::sprite("font_tap")) {
@@ -151,15 +150,6 @@ void StoryTalkWindow::removeTouch() {
         listener = nullptr;
     }
 }
-
-namespace {
-
-engine::Vec2 inParent(const engine::Node* node, const engine::Touch* touch) {
-    const engine::Node* parent = node->getParent();
-    return parent ? parent->convertTouchToNodeSpace(touch) : touch->getLocation();
-}
-
-} // namespace
 
 // Taken when it begins on the window, so a touch on the window never reaches the story layer's
 // own tap (which hides the window).

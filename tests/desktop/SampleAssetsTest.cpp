@@ -12,6 +12,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <memory>
 #include <set>
@@ -334,6 +335,30 @@ TEST(AssetList, ScriptLinesThatDoNotReadAreReported) {
         EXPECT_EQ(list.errors.size(), 1u);
         EXPECT_TRUE(list.assets.empty());
     }
+}
+
+TEST_F(AssetPackTest, APanelIsDarkWithItsLabelSmallInTheCorner) {
+    const AssetList list = AssetList::parse("sheet  Talk.plist  window=120x60:panel label=120x60\n");
+    ASSERT_EQ(list.errors, std::vector<std::string>{});
+    EXPECT_EQ(list.assets[0].frames[0].style, sampleassets::FrameSpec::Style::Panel);
+    const AssetPack::Sheet made = AssetPack::sheet(list.assets[0]);
+    auto* frames = engine::SpriteFrameCache::getInstance();
+    frames->addSpriteFramesWithDictionary(engine::PropertyList::parse(made.plist), nullptr);
+    // The brightest channel over the frame's middle: a panel leaves it dark for the text on it.
+    auto brightest = [&](const char* frame) {
+        const engine::Rect r = frames->getSpriteFrameByName(frame)->getRect();
+        int most = 0;
+        for (int y = 20; y < 40; ++y) {
+            for (int x = 20; x < 100; ++x) {
+                const uint8_t* p =
+                    made.image.pixel(static_cast<int>(r.origin.x) + x, static_cast<int>(r.origin.y) + y);
+                most = std::max({most, int(p[0]), int(p[1]), int(p[2])});
+            }
+        }
+        return most;
+    };
+    EXPECT_LT(brightest("window"), 80);
+    EXPECT_EQ(brightest("label"), 255) << "a plain placeholder has its large white label there";
 }
 
 TEST_F(AssetPackTest, PlaceholdersCarryTheirLabel) {

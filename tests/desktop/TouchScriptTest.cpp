@@ -54,6 +54,25 @@ TEST(TouchScript, ActionsBecomeTimedEventsInOrder) {
     EXPECT_EQ(events[8].file, "a.png");
 }
 
+TEST(TouchScript, ARepeatedTapComesAtEachStepUpToItsEndEachWithItsOwnFinger) {
+    const TouchScript script = TouchScript::parse("2.0 tap 160 125 every 0.5 until 3.2\n"
+                                                  "5.0 tap 10 20 every 1 until 5\n");
+    ASSERT_EQ(script.errors, std::vector<std::string>{});
+    std::vector<double> downs;
+    std::vector<int> fingers;
+    for (const ScriptEvent& e : script.events()) {
+        if (e.type == Type::TouchBegan) {
+            downs.push_back(e.time);
+            fingers.push_back(e.finger);
+        }
+    }
+    EXPECT_EQ(downs, (std::vector<double>{2.0, 2.5, 3.0, 5.0}));
+    EXPECT_EQ(fingers, (std::vector<int>{0, 1, 2, 3}));
+    ASSERT_EQ(script.events().size(), 8u);
+    EXPECT_NEAR(script.events()[1].time, 2.1, 1e-9) << "each tap lifts 0.1 s after it went down";
+    EXPECT_EQ(script.events()[1].type, Type::TouchEnded);
+}
+
 TEST(TouchScript, LinesThatDoNotReadAreReportedAndLeftOut) {
     const char* const bad[] = {
         "tap 1 2",             // no time
@@ -71,6 +90,14 @@ TEST(TouchScript, LinesThatDoNotReadAreReportedAndLeftOut) {
         "1 shot a.png b.png",  // two files
         "1 background now",    // a word too many
         "1 jump 3",            // unknown
+        "1 tap 1 2 every 0.5",             // no end
+        "1 tap 1 2 every 0.5 until",       // no end time
+        "1 tap 1 2 each 0.5 until 3",      // not "every"
+        "1 tap 1 2 every 0.5 until 3 4",   // a word too many
+        "1 tap 1 2 every 0.1 until 3",     // too often
+        "1 tap 1 2 every 0.5 until 0.5",   // ends before it starts
+        "1 tap 1 2 every 0.5 until 1e9",   // past a day
+        "1 tap 1 2 every 0.2 until 86400", // too many
     };
     for (const char* line : bad) {
         SCOPED_TRACE(line);

@@ -163,6 +163,19 @@ TEST_F(KitTest, AButtonIsPressedDimmedAndALockedOneIsDimmedAndDoesNothing) {
     EXPECT_EQ(MenuButton::addCaption(live, "no_such_frame", 1.0f), nullptr);
 }
 
+TEST_F(KitTest, ARowHoldsTheButtonsThatAreThereSideBySide) {
+    engine::MenuItemSprite* a = MenuButton::item("btnOK", nullptr);
+    engine::MenuItemSprite* b = MenuButton::item("btnOK", nullptr);
+    b->setScale(0.5f);
+    engine::Menu* row = MenuButton::rowOf({a, MenuButton::item("no_such_frame", nullptr), b}, 10.0f);
+    ASSERT_NE(row, nullptr);
+    EXPECT_EQ(row->getChildrenCount(), 2u);
+    // 80 + 10 + 40 wide, centred on the menu's origin.
+    EXPECT_EQ(a->getPosition(), engine::Vec2(-25, 0));
+    EXPECT_EQ(b->getPosition(), engine::Vec2(45, 0));
+    EXPECT_EQ(MenuButton::rowOf({nullptr, nullptr}, 10.0f), nullptr);
+}
+
 TEST_F(KitTest, CaptionFramesFollowTheStoredLanguage) {
     EXPECT_EQ(LanguageFrame::name("font_ok"), "font_ok");
     GameSettings::sharedSettings()->setLanguageNumber(2);

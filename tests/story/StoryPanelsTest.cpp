@@ -56,9 +56,6 @@ protected:
         return dynamic_cast<ChapterRecord*>(player());
     }
     bool rpg() const { return std::string(GetParam().name) == "rpg"; }
-    size_t listenersOf(const engine::Node* node) const {
-        return node->getEventDispatcher()->getListenersForTarget(node).size();
-    }
     std::vector<engine::Color3B> cellColours() const {
         std::vector<engine::Color3B> colours;
         for (ssize_t i = 0; i < static_cast<ssize_t>(log->getLines().size()); ++i) {
@@ -67,15 +64,6 @@ protected:
             }
         }
         return colours;
-    }
-    std::vector<std::string> cellTexts() const {
-        std::vector<std::string> texts;
-        for (ssize_t i = 0; i < static_cast<ssize_t>(log->getLines().size()); ++i) {
-            if (engine::TableViewCell* cell = log->getTable()->cellAtIndex(i)) {
-                texts.push_back(cell->getChildByTag<engine::Label*>(StoryBacklog::kLabelTag)->getString());
-            }
-        }
-        return texts;
     }
 
     StoryMenu* menu = nullptr;

@@ -46,9 +46,6 @@ protected:
         ASSERT_NE(window, nullptr);
     }
     int lineIndex() const { return player()->getLineIndex(); }
-    size_t listenersOf(const engine::Node* node) const {
-        return node->getEventDispatcher()->getListenersForTarget(node).size();
-    }
     // A tap at a point of the window given from its lower left corner.
     void tapWindowAt(float x, float y) {
         const engine::Rect box = window->getBoundingBox();

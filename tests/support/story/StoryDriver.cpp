@@ -3,6 +3,7 @@
 #include "AssetList.h"
 #include "AssetPack.h"
 
+#include "engine/EventDispatcher.h"
 #include "engine/Label.h"
 #include "engine/MenuItem.h"
 #include "story/StoryBacklog.h"
@@ -220,4 +221,8 @@ std::vector<int> StoryDriver::bannerRequests() const {
         out.push_back(shown ? *shown : -1);
     }
     return out;
+}
+
+size_t StoryDriver::listenersOf(const engine::Node* node) {
+    return node->getEventDispatcher()->getListenersForTarget(node).size();
 }

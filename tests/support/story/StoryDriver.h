@@ -85,6 +85,8 @@ protected:
     std::vector<std::string> backlog() const;
     bool inputLocked() const;
     bool windowLocked() const;
+    // The touch listeners attached to a node (the story layer's tap, the window's, a dialog's).
+    static size_t listenersOf(const engine::Node* node);
     // The sound effects started, in order: the voices ("vod_001.mp3", ...) among them.
     std::vector<std::string> effectsPlayed() const { return soundCalls("playEffect"); }
     // The ids of the effects stopped one by one, in order.
