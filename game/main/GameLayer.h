@@ -12,6 +12,7 @@
 
 #include "core/SceneExit.h"
 #include "core/SceneServices.h"
+#include "core/ScreenShare.h"
 #include "engine/Layer.h"
 #include "engine/Vec2.h"
 #include "main/BubbleSprite.h"
@@ -63,7 +64,7 @@ public:
     static constexpr const char* kHeroineModel = "pelorin_vod_main.psb";
     static constexpr const char* kTouchLevelFile = "touchLevel.plist";
     static constexpr const char* kQuesLevelFile = "quesLevel.plist";
-    static constexpr const char* kShareFile = "gamescreen.png";
+    static constexpr const char* kShareFile = ScreenShare::kFileName;
     static constexpr float kExitFade = 1.0f;
     // How long the glow and the shop backdrop stay after an answer.
     static constexpr float kAnswerGlow = 6.0f;
@@ -202,7 +203,7 @@ private:
     void tutorialStartSprite();
 
     // The share screenshot, then `share(path, text)` once the picture is written.
-    void shareScreenshot(void (*share)(const std::string&, const std::string&));
+    void shareScreenshot(ScreenShare::Post share);
 
     FukidashiSprite* answerBalloon = nullptr;
     FukidashiQuesSprite* idleBalloon = nullptr;

@@ -3,12 +3,11 @@
 
 #include "core/AdController.h"
 #include "core/GameSettings.h"
+#include "core/ScreenShare.h"
 #include "core/SocialController.h"
 #include "core/SoundController.h"
 #include "core/Util.h"
-#include "engine/Director.h"
 #include "engine/RenderTexture.h"
-#include "engine/Renderer.h"
 
 #include <algorithm>
 
@@ -106,25 +105,15 @@ void GameLayer::lineTapped() {
     SocialController::showLine(Util::sharedUtil()->getSNSWords());
 }
 
-void GameLayer::shareScreenshot(void (*share)(const std::string&, const std::string&)) {
+void GameLayer::shareScreenshot(ScreenShare::Post share) {
     SoundController::selectTapped();
-    engine::Director* director = engine::Director::getInstance();
-    const engine::Size visible = director->getVisibleSize();
-    const engine::Vec2 origin = director->getVisibleOrigin();
-    engine::RenderTexture* picture =
-        engine::RenderTexture::create(static_cast<int>(visible.width), static_cast<int>(visible.height));
-    if (picture == nullptr) {
-        return;
-    }
-    picture->setPosition(origin.x + visible.width / 2, origin.y + visible.height / 2);
-    if (human) {
-        if (engine::Node* still = human->makeTexture()) {
-            addChild(still, 1, kSnapshotTag);
-        }
-    }
-
     // The picture shows the home screen without its menus, the live heroine and the banner.
-    const auto showChrome = [this](bool shown) {
+    ScreenShare::post(this, share, Util::sharedUtil()->getSNSWords(), [this](bool shown) {
+        if (human && !shown) {
+            if (engine::Node* still = human->makeTexture()) {
+                addChild(still, 1, kSnapshotTag);
+            }
+        }
         for (engine::Node* node : {static_cast<engine::Node*>(slideMenu), static_cast<engine::Node*>(menuDialog)}) {
             if (node) {
                 node->setVisible(shown);
@@ -136,22 +125,9 @@ void GameLayer::shareScreenshot(void (*share)(const std::string&, const std::str
         }
         if (shown) {
             AdController::sharedInstance()->showBanner();
+            removeChildByTag(kSnapshotTag);
         } else {
             AdController::sharedInstance()->stopBanner();
-        }
-    };
-    showChrome(false);
-    picture->begin();
-    visit();
-    picture->end();
-    // Drawn now, while the chrome is hidden: the frame's own drawing comes after it is back.
-    director->getRenderer()->render();
-    showChrome(true);
-    removeChildByTag(kSnapshotTag);
-
-    picture->saveToFile(kShareFile, true, [share](bool written, const std::string& path) {
-        if (written) {
-            share(path, Util::sharedUtil()->getSNSWords());
         }
     });
 }

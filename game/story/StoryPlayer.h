@@ -30,6 +30,7 @@
 //       void runLineHook(int line) override { hooks.run(*this, line); }
 //   };
 
+#include "core/ScreenShare.h"
 #include "engine/Layer.h"
 #include "engine/Value.h"
 
@@ -60,7 +61,7 @@ public:
     static constexpr float kTextY = 140.0f;
     static constexpr float kNameX = 10.0f;
     static constexpr float kNameY = 190.0f;
-    static constexpr const char* kShareFile = "gamescreen.png";
+    static constexpr const char* kShareFile = ScreenShare::kFileName;
 
     // ---- The player's operations, the ones chapters override ----
     // Shows the line at the line index and advances (no test against the last line).
@@ -159,7 +160,7 @@ private:
     engine::ValueMap readScript() const;
     void showSpeaker(int code);
     bool hideOrShowTalk(engine::Touch* touch);
-    void shareScreenshot(void (*share)(const std::string&, const std::string&));
+    void shareScreenshot(ScreenShare::Post share);
     void storeStage();
 
     const StorySkin& skin;

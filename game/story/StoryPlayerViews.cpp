@@ -8,15 +8,13 @@
 #include "core/GameSettings.h"
 #include "core/RPGGameSettings.h"
 #include "core/SceneExit.h"
+#include "core/ScreenShare.h"
 #include "core/SocialController.h"
 #include "core/SoundController.h"
 #include "core/Util.h"
-#include "engine/Director.h"
 #include "engine/EventDispatcher.h"
 #include "engine/EventListenerTouchOneByOne.h"
 #include "engine/Label.h"
-#include "engine/RenderTexture.h"
-#include "engine/Renderer.h"
 #include "engine/Touch.h"
 #include "story/StoryBacklog.h"
 #include "story/StoryMenu.h"
@@ -132,19 +130,10 @@ void StoryPlayer::lineTapped() {
 }
 
 // The picture shows the story under the menu: the talk window without its text, no banner.
-void StoryPlayer::shareScreenshot(void (*share)(const std::string&, const std::string&)) {
+void StoryPlayer::shareScreenshot(ScreenShare::Post share) {
     SoundController::selectTapped();
-    engine::Director* director = engine::Director::getInstance();
-    const engine::Size visible = director->getVisibleSize();
-    const engine::Vec2 origin = director->getVisibleOrigin();
-    engine::RenderTexture* picture =
-        engine::RenderTexture::create(static_cast<int>(visible.width), static_cast<int>(visible.height));
-    if (picture == nullptr) {
-        return;
-    }
-    picture->setPosition(origin.x + visible.width / 2, origin.y + visible.height / 2);
     AdController* ads = AdController::sharedInstance();
-    const auto showChrome = [this, ads](bool shown) {
+    ScreenShare::post(this, share, Util::sharedUtil()->getSNSWords(), [this, ads](bool shown) {
         if (shown) {
             ads->showBanner();
             ads->showNovelAd();
@@ -157,18 +146,6 @@ void StoryPlayer::shareScreenshot(void (*share)(const std::string&, const std::s
         }
         if (talkWindow) {
             talkWindow->setVisible(!shown);
-        }
-    };
-    showChrome(false);
-    picture->begin();
-    visit();
-    picture->end();
-    // Drawn now, while the menu is away: the frame's own drawing comes after it is back.
-    director->getRenderer()->render();
-    showChrome(true);
-    picture->saveToFile(kShareFile, true, [share](bool written, const std::string& path) {
-        if (written) {
-            share(path, Util::sharedUtil()->getSNSWords());
         }
     });
 }
