@@ -22,7 +22,8 @@
 //     playNextLine() and puts its staging in runLineHook(line), which runs just before line N
 //     is shown (again after a step back);
 //   - setLocks(true) before a timed effect; the effect ends with getMessage(""), which clears
-//     the talk window's input and window locks (noticeFrom() sends it for a staging piece);
+//     the talk window's input and window locks (a staging piece sends it to its layer with
+//     NovelBaseLayer::sendNotice(this), RPGNovelBaseLayer::sendNotice(this) or noticeFrom(this));
 //   - end() is the teardown (once), finishGame() leaves the chapter as the skin says.
 //
 //   class StoryLayer04 : public NovelBaseLayer {
