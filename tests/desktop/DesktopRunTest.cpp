@@ -147,6 +147,29 @@ TEST_F(DesktopRunTest, EightSecondsFromTheSplashToTheTitleWithATripToTheBackgrou
     EXPECT_GE(colours.size(), 2u) << "something drawn";
 }
 
+TEST_F(DesktopRunTest, OnAFreshInstallTheTitlesTapOpensThePrologueInTheStoryPlayer) {
+    ASSERT_EQ(run("12.0 tap 160 240\n"
+                  "21.5 tap 160 125\n"
+                  "22.0 shot line.png\n",
+                  "--seconds 22 --clock 1709985600 --language en --seed 1"),
+              0);
+    const std::vector<LogLine> log = readLog(folder / "run.log");
+    const int title = find(log, "scene", "TitleLayer");
+    const int prologue = find(log, "scene", "StoryLayer00", title);
+    ASSERT_GT(prologue, title);
+    // The title card (4 s) and the window's fade-in (0.5 s), then line 0 with its voice.
+    const int first = find(log, "sound", "playEffect vod_001.mp3", prologue);
+    ASSERT_GT(first, prologue);
+    EXPECT_NEAR(log[first].time - log[prologue].time, 4.5, 0.05);
+    EXPECT_GT(find(log, "sound", "playEffect vod_002.mp3", first), first) << "the tap shows line 1";
+
+    // The talk window over the bottom of the screen, the scene above it dark.
+    const gl::Image shot = gl::readPng((folder / "line.png").string());
+    ASSERT_EQ(shot.height, 960);
+    EXPECT_NE(rgb(shot, 320, 960 - 2 * 125), (std::vector<int>{0, 0, 0}));
+    EXPECT_EQ(rgb(shot, 320, 200), (std::vector<int>{0, 0, 0}));
+}
+
 TEST_F(DesktopRunTest, PresetsAndANamedSceneAfterTheSplash) {
     ASSERT_EQ(run("8.0 tap 160 240\n",
                   "--seconds 10 --clock 1709985600 --language ja --seed 1 --scene WorkLayer"

@@ -148,6 +148,19 @@ TEST_F(StoryEndTest, TheProloguePlaysItsScriptThenStoresItselfSeenAndGoesHome) {
     EXPECT_TRUE(musicStopped());
 }
 
+TEST_F(StoryEndTest, TheBuildDropsEveryFrameThenLoadsTheSkinsSheetAndThenTheChaptersOwn) {
+    writeSheet("Ooya_Ooya.plist", {{"ooya_body", 64, 96}});
+    writeScript("novel00", sampleScript("novel00", 2));
+    addFrames({{"left_from_before", 8, 8}});
+    engine::Scene* scene = StoryLayer00::createScene();
+    auto* frames = engine::SpriteFrameCache::getInstance();
+    EXPECT_EQ(frames->getSpriteFrameByName("left_from_before"), nullptr);
+    EXPECT_NE(frames->getSpriteFrameByName("talk_dialog"), nullptr);
+    EXPECT_NE(frames->getSpriteFrameByName("ooya_body"), nullptr) << "the chapter's load comes after";
+    EXPECT_EQ(frames->getSpriteFrameByName("rpg_talk_dialog"), nullptr) << "the other skin's sheet is not loaded";
+    runScene(scene);
+}
+
 TEST_F(StoryEndTest, TheProloguesSoundSwitchTurnsTheSoundOffAndOn) {
     writeScript("novel00", sampleScript("novel00", 2));
     startStory(StoryLayer00::createScene());
