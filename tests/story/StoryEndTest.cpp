@@ -105,9 +105,9 @@ TEST_F(StoryEndTest, TheMainFinishEndsThenFadesTwoSecondsThroughWhiteToTheMovie)
     EXPECT_EQ(runningLayerName(), "TransitionFade");
     EXPECT_EQ(transitionDuration(), 2.0f);
     tap(160, 125);
+    EXPECT_EQ(record->finishes, 1) << "a tap during the fade goes nowhere";
     finishTransition();
     EXPECT_EQ(runningLayerName(), "MovieLayer");
-    EXPECT_EQ(record->finishes, 1);
 }
 
 TEST_F(StoryEndTest, TheRPGFinishDrawsTheCurtainThenEndsAndFadesOneSecondToTheMap) {
