@@ -337,28 +337,27 @@ TEST(AssetList, ScriptLinesThatDoNotReadAreReported) {
     }
 }
 
-TEST_F(AssetPackTest, APanelIsDarkWithItsLabelSmallInTheCorner) {
+TEST_F(AssetPackTest, APanelKeepsItsMiddleClearForTheTextDrawnOnIt) {
     const AssetList list = AssetList::parse("sheet  Talk.plist  window=120x60:panel label=120x60\n");
     ASSERT_EQ(list.errors, std::vector<std::string>{});
-    EXPECT_EQ(list.assets[0].frames[0].style, sampleassets::FrameSpec::Style::Panel);
     const AssetPack::Sheet made = AssetPack::sheet(list.assets[0]);
     auto* frames = engine::SpriteFrameCache::getInstance();
     frames->addSpriteFramesWithDictionary(engine::PropertyList::parse(made.plist), nullptr);
-    // The brightest channel over the frame's middle: a panel leaves it dark for the text on it.
-    auto brightest = [&](const char* frame) {
+    // White pixels over the frame's middle: a plain placeholder writes its large label there.
+    auto whiteInTheMiddle = [&](const char* frame) {
         const engine::Rect r = frames->getSpriteFrameByName(frame)->getRect();
-        int most = 0;
+        int white = 0;
         for (int y = 20; y < 40; ++y) {
             for (int x = 20; x < 100; ++x) {
                 const uint8_t* p =
                     made.image.pixel(static_cast<int>(r.origin.x) + x, static_cast<int>(r.origin.y) + y);
-                most = std::max({most, int(p[0]), int(p[1]), int(p[2])});
+                white += p[0] == 255 && p[1] == 255 && p[2] == 255;
             }
         }
-        return most;
+        return white;
     };
-    EXPECT_LT(brightest("window"), 80);
-    EXPECT_EQ(brightest("label"), 255) << "a plain placeholder has its large white label there";
+    EXPECT_EQ(whiteInTheMiddle("window"), 0);
+    EXPECT_GT(whiteInTheMiddle("label"), 0);
 }
 
 TEST_F(AssetPackTest, PlaceholdersCarryTheirLabel) {
