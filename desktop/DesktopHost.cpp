@@ -1,5 +1,6 @@
 #include "DesktopHost.h"
 
+#include "GameWindow.h"
 #include "SceneTable.h"
 
 #include "core/FileController.h"
@@ -17,6 +18,7 @@
 #include "engine/SimpleAudioEngine.h"
 #include "engine/TransitionScene.h"
 #include "engine/UserDefault.h"
+#include "gl/HeadlessContext.h"
 #include "gl/Png.h"
 #include "system/System.h"
 
@@ -147,9 +149,13 @@ int DesktopHost::run() {
         std::fprintf(stderr, "vantrel_desktop: cannot write %s\n", logPath.c_str());
         return 1;
     }
+    if (options_.window) {
+        // A play has no end in sight: its log is read as it goes.
+        std::setvbuf(log_, nullptr, _IOLBF, 0);
+    }
 
-    // The simulated run keeps its own wall clock, so time spent away is the script's, not the machine's;
-    // the clock, language and seed go back to the machine's on every way out.
+    // The run keeps its own wall clock, so time spent away is the script's (or the window's), not
+    // the machine's; the clock, language and seed go back to the machine's on every way out.
     sys::test::Scope systemFixes;
     startClock_ = options_.clock ? *options_.clock : sys::nowSeconds();
     setClock(0.0);
@@ -180,19 +186,11 @@ int DesktopHost::run() {
     gl << "r" << attrs.redBits << " g" << attrs.greenBits << " b" << attrs.blueBits << " a" << attrs.alphaBits
        << " depth" << attrs.depthBits << " stencil" << attrs.stencilBits;
     write(0.0, "gl", gl.str());
-    // The headless view always has RGBA 8888, depth 24 and stencil 8.
-    if (attrs.redBits > 8 || attrs.greenBits > 8 || attrs.blueBits > 8 || attrs.alphaBits > 8 ||
-        attrs.depthBits > 24 || attrs.stencilBits > 8) {
-        std::fprintf(stderr, "vantrel_desktop: the game asks for more than the view gives (%s)\n",
-                     gl.str().c_str());
-        return 1;
-    }
 
     engine::Director* director = engine::Director::getInstance();
-    engine::GLView::setDefaultFrameSize(options_.frame);
-    view_ = engine::GLViewImpl::createWithFrameSize(options_.frame);
+    engine::GLView::setDefaultFrameSize(options_.frameSize());
+    view_ = options_.window ? makeWindowView(attrs) : makeHeadlessView(attrs);
     if (view_ == nullptr) {
-        std::fprintf(stderr, "vantrel_desktop: no headless GL view (EGL)\n");
         return 1;
     }
     director->setOpenGLView(view_);
@@ -201,18 +199,44 @@ int DesktopHost::run() {
     preset();
     write(0.0, "launch", app->applicationDidFinishLaunching() ? "true" : "false");
     report(0.0);
+    if (options_.window) {
+        playWindow();
+    } else {
+        playScript();
+    }
 
+    // The GL objects go while their context is still there.
+    director->reset();
+    view_ = nullptr;
+    window_.reset();
+    activity_ = nullptr;
+    return ok_ ? 0 : 1;
+}
+
+engine::GLView* DesktopHost::makeHeadlessView(const engine::GLContextAttrs& attrs) {
+    // The headless view always has RGBA 8888, depth 24 and stencil 8.
+    if (attrs.redBits > 8 || attrs.greenBits > 8 || attrs.blueBits > 8 || attrs.alphaBits > 8 ||
+        attrs.depthBits > 24 || attrs.stencilBits > 8) {
+        std::fprintf(stderr, "vantrel_desktop: the game asks for more than the view gives\n");
+        return nullptr;
+    }
+    engine::GLView* view = engine::GLViewImpl::createWithFrameSize(options_.frame);
+    if (view == nullptr) {
+        std::fprintf(stderr, "vantrel_desktop: no headless GL view (EGL)\n");
+    }
+    return view;
+}
+
+void DesktopHost::playScript() {
     const auto& events = options_.script.events();
     size_t next = 0;
     const long frames = std::lround(options_.seconds * 60.0);
-    const float dt = 1.0f / 60.0f;
     for (long n = 0; n < frames; ++n) {
         const double now = static_cast<double>(n) / 60.0;
         while (next < events.size() && events[next].time <= now + 1e-9) {
             deliver(events[next++], now);
         }
-        activity.update(dt);
-        director->mainLoop(dt);
+        step();
         view_->swapBuffers();
         const double after = static_cast<double>(n + 1) / 60.0;
         setClock(after);
@@ -226,10 +250,33 @@ int DesktopHost::run() {
         shot(options_.finalShot, end);
     }
     write(end, "end", "frames " + std::to_string(frames));
+}
 
-    director->reset();
-    activity_ = nullptr;
-    return ok_ ? 0 : 1;
+bool DesktopHost::step() {
+    engine::Director* director = engine::Director::getInstance();
+    const uint64_t drawn = director->getTotalFrames();
+    activity_->update(kFrameSeconds);
+    director->mainLoop(kFrameSeconds);
+    return director->getTotalFrames() != drawn;
+}
+
+void DesktopHost::background(double time) {
+    // A phone lets go of its fingers as it goes.
+    if (fingerDown_) {
+        fingerDown_ = false;
+        touch(engine::EventTouch::EventCode::CANCELLED, kMouseFinger, finger_, time);
+    }
+    write(time, "background", "");
+    away_ = true;
+    engine::Application::getInstance()->applicationDidEnterBackground();
+    report(time);
+}
+
+void DesktopHost::foreground(double time) {
+    write(time, "foreground", "");
+    away_ = false;
+    engine::Application::getInstance()->applicationWillEnterForeground();
+    report(time);
 }
 
 void DesktopHost::preset() {
@@ -264,35 +311,51 @@ void DesktopHost::preset() {
 }
 
 void DesktopHost::deliver(const ScriptEvent& event, double time) {
-    engine::Application* app = engine::Application::getInstance();
-    const engine::Vec2 at = view_->convertDesignToView(event.point);
-    const intptr_t id = event.finger;
-    const float x = at.x;
-    const float y = at.y;
+    using Code = engine::EventTouch::EventCode;
     switch (event.type) {
     case ScriptEvent::Type::TouchBegan:
-        write(time, "touch", "began " + std::to_string(event.finger) + " " + pointText(event.point));
-        view_->handleTouchesBegin(1, &id, &x, &y);
+        touch(Code::BEGAN, event.finger, event.point, time);
         break;
     case ScriptEvent::Type::TouchMoved:
-        view_->handleTouchesMove(1, &id, &x, &y);
+        touch(Code::MOVED, event.finger, event.point, time);
         break;
     case ScriptEvent::Type::TouchEnded:
-        write(time, "touch", "ended " + std::to_string(event.finger) + " " + pointText(event.point));
-        view_->handleTouchesEnd(1, &id, &x, &y);
+        touch(Code::ENDED, event.finger, event.point, time);
         break;
     case ScriptEvent::Type::Background:
-        write(time, "background", "");
-        app->applicationDidEnterBackground();
-        report(time);
+        background(time);
         break;
     case ScriptEvent::Type::Foreground:
-        write(time, "foreground", "");
-        app->applicationWillEnterForeground();
-        report(time);
+        foreground(time);
         break;
     case ScriptEvent::Type::Shot:
         shot(event.file, time);
+        break;
+    }
+}
+
+void DesktopHost::touch(engine::EventTouch::EventCode code, intptr_t finger, const engine::Vec2& point,
+                        double time) {
+    using Code = engine::EventTouch::EventCode;
+    const engine::Vec2 at = view_->convertDesignToView(point);
+    const float x = at.x;
+    const float y = at.y;
+    const std::string what = std::to_string(finger) + " " + pointText(point);
+    switch (code) {
+    case Code::BEGAN:
+        write(time, "touch", "began " + what);
+        view_->handleTouchesBegin(1, &finger, &x, &y);
+        break;
+    case Code::MOVED:
+        view_->handleTouchesMove(1, &finger, &x, &y);
+        break;
+    case Code::ENDED:
+        write(time, "touch", "ended " + what);
+        view_->handleTouchesEnd(1, &finger, &x, &y);
+        break;
+    case Code::CANCELLED:
+        write(time, "touch", "cancelled " + what);
+        view_->handleTouchesCancel(1, &finger, &x, &y);
         break;
     }
 }
@@ -315,6 +378,16 @@ void DesktopHost::report(double time) {
         std::ostringstream text;
         text << calls[hostCalls_];
         write(time, "host", text.str());
+    }
+
+    const auto& answers = activity_->answered();
+    hostAnswers_ = std::min(hostAnswers_, answers.size());
+    for (; hostAnswers_ < answers.size(); ++hostAnswers_) {
+        const host::HostAnswer& answer = answers[hostAnswers_];
+        write(time, "answer", answer.method + " " + answer.native);
+        if (window_) {
+            noteInTitle("the host answered " + answer.method + ": " + answer.native, time);
+        }
     }
 
     const auto& boxes = engine::recordedMessageBoxes();
@@ -342,7 +415,9 @@ bool DesktopHost::shot(const std::string& file, double time) {
     const std::string path = (std::filesystem::path(options_.out) / file).string();
     std::error_code ec;
     std::filesystem::create_directories(std::filesystem::path(path).parent_path(), ec);
-    const bool written = gl::writePng(path, view_->captureScreen());
+    const engine::Size frame = view_->getFrameSize();
+    const gl::Image image = gl::captureScreen(static_cast<int>(frame.width), static_cast<int>(frame.height));
+    const bool written = gl::writePng(path, image);
     write(time, "shot", written ? file : file + " failed");
     if (!written) {
         std::fprintf(stderr, "vantrel_desktop: cannot write %s\n", path.c_str());

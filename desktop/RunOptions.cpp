@@ -47,6 +47,14 @@ bool toFrame(const std::string& text, engine::Size* out) {
     return true;
 }
 
+// The flags that only one of the two ways to run reads.
+bool scriptedOnly(const std::string& flag) {
+    return flag == "--seconds" || flag == "--script" || flag == "--shot" || flag == "--final";
+}
+bool windowOnly(const std::string& flag) {
+    return flag == "--scale";
+}
+
 bool toPreset(const std::string& text, RunOptions::Preset* out) {
     const size_t eq = text.find('=');
     if (eq == std::string::npos || eq == 0) {
@@ -59,23 +67,44 @@ bool toPreset(const std::string& text, RunOptions::Preset* out) {
 
 } // namespace
 
+engine::Size RunOptions::frameSize() const {
+    if (!window) {
+        return frame;
+    }
+    return engine::Size(std::round(frame.width * static_cast<float>(scale)),
+                        std::round(frame.height * static_cast<float>(scale)));
+}
+
 const char* RunOptions::usage() {
     return "usage: vantrel_desktop [--assets DIR] [--writable DIR] [--out DIR] [--log FILE] [--final FILE]\n"
            "                      [--seconds S] [--frame WxH] [--script FILE] [--shot T:FILE]...\n"
            "                      [--movie watched|not-shown|silent] [--movie-delay S]\n"
            "                      [--clock EPOCH] [--language ja|en] [--seed N]\n"
-           "                      [--set KEY=VALUE]... [--save KEY=VALUE]... [--scene NAME]\n";
+           "                      [--set KEY=VALUE]... [--save KEY=VALUE]... [--scene NAME]\n"
+           "       vantrel_desktop --window [--scale S] [the flags above but --seconds, --script, --shot, --final]\n";
 }
 
 bool RunOptions::parse(const std::vector<std::string>& args, RunOptions* options, std::string* error) {
     RunOptions& o = *options;
     o.assets = VANTREL_SAMPLE_ASSETS;
     std::vector<std::pair<double, std::string>> shots;
+    std::string scriptedFlag; // the first flag given that only the scripted run reads
+    std::string windowFlag;   // and the first that only the window reads
     for (size_t i = 0; i < args.size(); ++i) {
         const std::string& flag = args[i];
         if (flag == "--help" || flag == "-h") {
             o.help = true;
             continue;
+        }
+        if (flag == "--window") {
+            o.window = true;
+            continue;
+        }
+        if (scriptedFlag.empty() && scriptedOnly(flag)) {
+            scriptedFlag = flag;
+        }
+        if (windowFlag.empty() && windowOnly(flag)) {
+            windowFlag = flag;
         }
         if (i + 1 >= args.size()) {
             *error = flag + " wants a value";
@@ -99,6 +128,8 @@ bool RunOptions::parse(const std::vector<std::string>& args, RunOptions* options
             ok = toDouble(value, &o.seconds) && o.seconds >= 0.0 && o.seconds <= kMaxSeconds;
         } else if (flag == "--frame") {
             ok = toFrame(value, &o.frame);
+        } else if (flag == "--scale") {
+            ok = toDouble(value, &o.scale) && o.scale >= kMinScale && o.scale <= kMaxScale;
         } else if (flag == "--script") {
             o.script = TouchScript::read(value);
             if (!o.script.errors.empty()) {
@@ -148,6 +179,19 @@ bool RunOptions::parse(const std::vector<std::string>& args, RunOptions* options
             *error = "bad value for " + flag + ": " + value;
             return false;
         }
+    }
+    if (o.window && !scriptedFlag.empty()) {
+        *error = scriptedFlag + " belongs to the scripted run, not to --window";
+        return false;
+    }
+    if (!o.window && !windowFlag.empty()) {
+        *error = windowFlag + " wants --window";
+        return false;
+    }
+    const engine::Size frame = o.frameSize();
+    if (frame.width < 1.0f || frame.height < 1.0f || frame.width > kMaxFrameSide || frame.height > kMaxFrameSide) {
+        *error = "the scaled frame is out of bounds";
+        return false;
     }
     // After the script, which replaces the whole set of actions.
     for (const auto& [time, file] : shots) {

@@ -1,6 +1,8 @@
 #pragma once
 // The desktop program's settings, from its command line:
 //
+//   --window            play by hand in a window instead of the scripted run (see DesktopHost.h)
+//   --scale S           the window's frame is the frame size times S (default 1; window only)
 //   --assets DIR        the package folder (default: the sample asset pack of the build)
 //   --writable DIR      where the game keeps its save file and settings (default out/data)
 //   --out DIR           screenshots and the log (default out)
@@ -22,6 +24,7 @@
 //
 // Preset values: whole numbers are integers, numbers with a point are reals, true and false
 // are booleans, anything else is text ("--set PrologueKey=true --save NumOfCoins=9000").
+// --seconds, --script, --shot and --final belong to the scripted run and are refused with --window.
 
 #include "TouchScript.h"
 
@@ -56,10 +59,17 @@ struct RunOptions {
     std::vector<Preset> settings;
     std::vector<Preset> saveKeys;
     std::string scene;
+    bool window = false;
+    double scale = 1.0;
     bool help = false;
 
     static constexpr double kMaxSeconds = 86400.0;
     static constexpr int kMaxFrameSide = 4096;
+    static constexpr double kMinScale = 0.1;
+    static constexpr double kMaxScale = 4.0;
+
+    // The frame size in pixels of the run: the window's is scaled, the scripted run's is not.
+    engine::Size frameSize() const;
 
     // False with `error` set for an unknown flag, a missing or bad value, or a script that
     // does not read.

@@ -55,14 +55,7 @@ void GLViewImpl::swapBuffers() {
 }
 
 gl::Image GLViewImpl::captureScreen() {
-    GLint previous = 0;
-    glGetIntegerv(GL_FRAMEBUFFER_BINDING, &previous);
-    glBindFramebuffer(GL_FRAMEBUFFER, 0);
-    const int w = context_->width();
-    const int h = context_->height();
-    gl::Image image = gl::imageFromGlRows(w, h, gl::readPixels(0, 0, w, h));
-    glBindFramebuffer(GL_FRAMEBUFFER, static_cast<GLuint>(previous));
-    return image;
+    return gl::captureScreen(context_->width(), context_->height());
 }
 
 } // namespace engine

@@ -104,4 +104,13 @@ std::vector<uint8_t> readPixels(int x, int y, int width, int height) {
     return pixels;
 }
 
+Image captureScreen(int width, int height) {
+    GLint previous = 0;
+    glGetIntegerv(GL_FRAMEBUFFER_BINDING, &previous);
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    Image image = imageFromGlRows(width, height, readPixels(0, 0, width, height));
+    glBindFramebuffer(GL_FRAMEBUFFER, static_cast<GLuint>(previous));
+    return image;
+}
+
 } // namespace gl

@@ -3,6 +3,8 @@
 // RGBA 8/8/8/8 with depth 24 and stencil 8, drawing into a pbuffer of the given
 // size, so the "screen" is frame buffer 0.
 
+#include "gl/Png.h"
+
 #include <EGL/egl.h>
 
 #include <cstdint>
@@ -44,5 +46,9 @@ private:
 
 // RGBA bytes of the given rectangle of the current frame buffer, rows bottom-up as GL reads them.
 std::vector<uint8_t> readPixels(int x, int y, int width, int height);
+
+// Frame buffer 0 of the current context, whatever is bound now (which stays bound), first row
+// at the top: the pbuffer of a headless context, or a window's back buffer before it is presented.
+Image captureScreen(int width, int height);
 
 } // namespace gl

@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <iterator>
 #include <ostream>
 
 namespace host {
@@ -179,6 +180,7 @@ std::vector<HostCall> HostActivity::callsTo(const std::string& method) const {
 
 void HostActivity::clearRecords() {
     calls_.clear();
+    answered_.clear();
     jniLog_.clear();
 }
 
@@ -208,15 +210,13 @@ void HostActivity::setMovieOutcome(MovieOutcome outcome, double delaySeconds) {
 void HostActivity::update(double dt) {
     clock_ += dt;
     // Natives may call the host again and schedule more answers: take the due ones first.
-    std::vector<std::string> due;
     auto keep = std::stable_partition(pending_.begin(), pending_.end(),
                                       [&](const Pending& p) { return p.due > clock_ + 1e-9; });
-    for (auto it = keep; it != pending_.end(); ++it) {
-        due.push_back(it->nativeName);
-    }
+    std::vector<Pending> due(std::make_move_iterator(keep), std::make_move_iterator(pending_.end()));
     pending_.erase(keep, pending_.end());
-    for (const auto& name : due) {
-        callNative(name);
+    for (const Pending& answer : due) {
+        answered_.push_back(HostAnswer{answer.hostMethod, answer.nativeName});
+        callNative(answer.nativeName);
     }
 }
 
@@ -290,7 +290,7 @@ template <class Next> void HostActivity::call(jclass cls, jmethodID id, Next&& n
     calls_.push_back(record);
     auto answer = answers_.find(method->name);
     if (answer != answers_.end()) {
-        pending_.push_back(Pending{answer->second.nativeName, clock_ + answer->second.delay});
+        pending_.push_back(Pending{method->name, answer->second.nativeName, clock_ + answer->second.delay});
     }
 }
 

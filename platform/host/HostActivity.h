@@ -27,6 +27,12 @@ struct HostCall {
     std::vector<HostValue> args;
 };
 
+// A call the host answered later: the host method and the native it called back.
+struct HostAnswer {
+    std::string method;
+    std::string native;
+};
+
 bool operator==(const HostCall& a, const HostCall& b);
 std::ostream& operator<<(std::ostream& out, const HostValue& value);
 std::ostream& operator<<(std::ostream& out, const HostCall& call);
@@ -61,6 +67,8 @@ public:
 
     // Every completed host call, oldest first.
     const std::vector<HostCall>& calls() const { return calls_; }
+    // Every answer update() gave, oldest first (missing natives included).
+    const std::vector<HostAnswer>& answered() const { return answered_; }
     std::vector<HostCall> callsTo(const std::string& method) const;
     // JNI operations in order, as "FindClass a/b/C", "GetStaticMethodID name sig",
     // "NewStringUTF text", "CallStaticVoidMethod name", "DeleteLocalRef class" and
@@ -110,6 +118,7 @@ private:
         double delay = 0.0;
     };
     struct Pending {
+        std::string hostMethod;
         std::string nativeName;
         double due = 0.0;
     };
@@ -150,6 +159,7 @@ private:
     std::deque<Method> methods_; // stable addresses: they are the method ids
     std::vector<std::unique_ptr<Ref>> refs_;
     std::vector<HostCall> calls_;
+    std::vector<HostAnswer> answered_;
     std::vector<std::string> jniLog_;
     std::map<std::string, Answer> answers_;
     std::vector<Pending> pending_;

@@ -1,6 +1,8 @@
 // Runs the desktop program as the main job runs it, for 8 simulated seconds, and reads what
 // it leaves: the log and the screenshots.
 
+#include "RunLog.h"
+
 #include "engine/FileUtils.h"
 #include "gl/Png.h"
 
@@ -17,36 +19,9 @@
 namespace {
 
 namespace fs = std::filesystem;
-
-struct LogLine {
-    double time = 0.0;
-    std::string kind;
-    std::string text;
-};
-
-std::vector<LogLine> readLog(const fs::path& path) {
-    std::vector<LogLine> out;
-    std::ifstream in(path);
-    std::string line;
-    while (std::getline(in, line)) {
-        std::istringstream words(line);
-        LogLine entry;
-        words >> entry.time >> entry.kind;
-        std::getline(words >> std::ws, entry.text);
-        out.push_back(entry);
-    }
-    return out;
-}
-
-// The first line of `kind` whose text starts with `text`, from `from` on; -1 when none.
-int find(const std::vector<LogLine>& log, const std::string& kind, const std::string& text, int from = 0) {
-    for (int i = from; i < static_cast<int>(log.size()); ++i) {
-        if (log[i].kind == kind && log[i].text.rfind(text, 0) == 0) {
-            return i;
-        }
-    }
-    return -1;
-}
+using desktop_test::find;
+using desktop_test::LogLine;
+using desktop_test::readLog;
 
 std::vector<int> rgb(const gl::Image& image, int x, int y) {
     const uint8_t* p = image.pixel(x, y);

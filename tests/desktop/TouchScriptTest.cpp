@@ -149,6 +149,18 @@ TEST(RunOptions, FlagsAndTheirValues) {
     EXPECT_EQ(defaults.frame.height, 960.0f);
     EXPECT_EQ(defaults.movie, host::MovieOutcome::Watched);
     EXPECT_FALSE(defaults.clock || defaults.japanese || defaults.seed);
+    EXPECT_FALSE(defaults.window);
+}
+
+TEST(RunOptions, TheWindowScalesTheFrame) {
+    RunOptions o;
+    std::string error;
+    ASSERT_TRUE(RunOptions::parse({"--window", "--scale", "0.5", "--frame", "641x961", "--clock", "7"}, &o, &error))
+        << error;
+    EXPECT_TRUE(o.window);
+    EXPECT_EQ(o.clock, 7) << "the flags after --window still read";
+    EXPECT_EQ(o.frameSize().width, 321.0f);
+    EXPECT_EQ(o.frameSize().height, 481.0f);
 }
 
 TEST(RunOptions, BadCommandLinesAreRefused) {
@@ -160,6 +172,10 @@ TEST(RunOptions, BadCommandLinesAreRefused) {
         {"--seed", "-1"},        {"--seed", "4294967296"}, {"--script", "/no/such/script"},
         {"--fly", "1"},          {"--set", "NoValue"},     {"--save", "=1"},
         {"--scene", "NoSuchLayer"},
+        // The window is played by hand, and only the window scales.
+        {"--window", "--seconds", "5"}, {"--shot", "1:x.png", "--window"}, {"--window", "--final", "x.png"},
+        {"--scale", "0.5"},      {"--window", "--scale", "0"}, {"--window", "--scale", "9"},
+        {"--window", "--frame", "4096x4096", "--scale", "2"},
     };
     for (const auto& args : bad) {
         SCOPED_TRACE(args[0] + (args.size() > 1 ? " " + args[1] : ""));

@@ -138,6 +138,7 @@ TEST_F(HostActivityTest, AnswersTheMovieAfterItsDelay) {
     };
     for (const auto& c : cases) {
         gNativeCalls.clear();
+        activity.clearRecords();
         activity.setMovieOutcome(c.outcome, 2.0);
         callHost("showMovieJni", "()V");
         activity.update(1.0);
@@ -148,6 +149,11 @@ TEST_F(HostActivityTest, AnswersTheMovieAfterItsDelay) {
         EXPECT_EQ(gNativeCalls, c.natives);
         activity.update(10.0);
         EXPECT_EQ(gNativeCalls, c.natives) << "answered once";
+        ASSERT_EQ(activity.answered().size(), c.natives.size());
+        for (size_t i = 0; i < c.natives.size(); ++i) {
+            EXPECT_EQ(activity.answered()[i].method, "showMovieJni");
+            EXPECT_EQ(activity.answered()[i].native, c.natives[i]);
+        }
         EXPECT_EQ(activity.pendingAnswers(), 0u);
         EXPECT_EQ(activity.liveLocalRefs(), 0u);
     }
