@@ -36,7 +36,7 @@ union SDL_Event;
 namespace engine {
 class GLView;
 struct GLContextAttrs;
-}
+} // namespace engine
 namespace host {
 class HostActivity;
 }

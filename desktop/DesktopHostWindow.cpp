@@ -39,7 +39,8 @@ std::string freeShotName(const std::string& folder) {
 engine::GLView* DesktopHost::makeWindowView(const engine::GLContextAttrs& attrs) {
     const engine::Size frame = options_.frameSize();
     std::string error;
-    window_ = GameWindow::open(kTitle, static_cast<int>(frame.width), static_cast<int>(frame.height), attrs, &error);
+    window_ = GameWindow::open(kTitle, static_cast<int>(frame.width), static_cast<int>(frame.height), attrs,
+                               &error);
     if (window_ == nullptr) {
         std::fprintf(stderr, "vantrel_desktop: %s\n", error.c_str());
         return nullptr;

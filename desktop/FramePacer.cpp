@@ -6,8 +6,7 @@ namespace desktop {
 
 FramePacer::FramePacer(double interval)
     : interval_(std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(interval))),
-      start_(Clock::now()),
-      next_(start_) {}
+      start_(Clock::now()), next_(start_) {}
 
 double FramePacer::elapsed() const {
     return std::chrono::duration<double>(Clock::now() - start_).count();

@@ -81,7 +81,8 @@ const char* RunOptions::usage() {
            "                      [--movie watched|not-shown|silent] [--movie-delay S]\n"
            "                      [--clock EPOCH] [--language ja|en] [--seed N]\n"
            "                      [--set KEY=VALUE]... [--save KEY=VALUE]... [--scene NAME]\n"
-           "       vantrel_desktop --window [--scale S] [the flags above but --seconds, --script, --shot, --final]\n";
+           "       vantrel_desktop --window [--scale S]\n"
+           "                      [the flags above but --seconds, --script, --shot and --final]\n";
 }
 
 bool RunOptions::parse(const std::vector<std::string>& args, RunOptions* options, std::string* error) {
@@ -189,7 +190,8 @@ bool RunOptions::parse(const std::vector<std::string>& args, RunOptions* options
         return false;
     }
     const engine::Size frame = o.frameSize();
-    if (frame.width < 1.0f || frame.height < 1.0f || frame.width > kMaxFrameSide || frame.height > kMaxFrameSide) {
+    if (frame.width < 1.0f || frame.height < 1.0f || frame.width > kMaxFrameSide ||
+        frame.height > kMaxFrameSide) {
         *error = "the scaled frame is out of bounds";
         return false;
     }

@@ -35,7 +35,8 @@ inline std::vector<LogLine> readLog(const std::filesystem::path& path) {
 }
 
 // The first line of `kind` whose text starts with `text`, from `from` on; -1 when none.
-inline int find(const std::vector<LogLine>& log, const std::string& kind, const std::string& text, int from = 0) {
+inline int find(const std::vector<LogLine>& log, const std::string& kind, const std::string& text,
+                int from = 0) {
     for (int i = std::max(from, 0); i < static_cast<int>(log.size()); ++i) {
         if (log[i].kind == kind && log[i].text.rfind(text, 0) == 0) {
             return i;

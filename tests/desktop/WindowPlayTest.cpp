@@ -11,6 +11,7 @@
 
 #include <fcntl.h>
 #include <signal.h>
+#include <sys/prctl.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -83,6 +84,7 @@ protected:
         const std::string asanOptions = std::string(asan ? asan : "") + ":detect_leaks=0";
         program = fork();
         if (program == 0) {
+            prctl(PR_SET_PDEATHSIG, SIGKILL);
             const int out = open(output.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
             dup2(out, STDOUT_FILENO);
             dup2(out, STDERR_FILENO);
@@ -186,8 +188,8 @@ TEST_F(WindowPlayTest, TheMouseTapsThroughTheTitleFocusIsTheBackgroundAndEscapeS
     const int last = find(log, "background", "", back + 1);
     ASSERT_GT(last, back);
     EXPECT_EQ(log.back().kind, "end");
-    engine::ValueMap save =
-        engine::FileUtils::getInstance()->getValueMapFromFile((folder / "data" / "VantrelList.plist").string());
+    engine::ValueMap save = engine::FileUtils::getInstance()->getValueMapFromFile(
+        (folder / "data" / "VantrelList.plist").string());
     const double saved = static_cast<double>(std::stoll(save["previousTime"].asString()) - kClock);
     EXPECT_NEAR(saved, log[last].time, 1.0) << "the save written at the way out";
     EXPECT_GT(saved, log[away].time + 1.0);

@@ -7,6 +7,7 @@
 #include <fcntl.h>
 #include <poll.h>
 #include <signal.h>
+#include <sys/prctl.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -47,6 +48,8 @@ pid_t startXvfb(std::string* name) {
     const std::string fd = std::to_string(writeEnd);
     const pid_t pid = fork();
     if (pid == 0) {
+        // A test that dies takes its server with it.
+        prctl(PR_SET_PDEATHSIG, SIGTERM);
         const int quiet = open("/dev/null", O_WRONLY);
         dup2(quiet, STDOUT_FILENO);
         dup2(quiet, STDERR_FILENO);
@@ -101,7 +104,8 @@ Window search(Display* display, Window parent, const std::string& title, int dep
     }
     Window found = 0;
     for (unsigned i = 0; i < count && found == 0; ++i) {
-        found = titled(display, children[i], title) ? children[i] : search(display, children[i], title, depth - 1);
+        found = titled(display, children[i], title) ? children[i]
+                                                    : search(display, children[i], title, depth - 1);
     }
     XFree(children);
     return found;
