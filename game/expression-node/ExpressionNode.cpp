@@ -4,6 +4,7 @@
 #include "engine/FileUtils.h"
 #include "engine/GLRenderer.h"
 #include "engine/GLView.h"
+#include "engine/MissingAsset.h"
 #include "engine/Renderer.h"
 #include "expression/ExpressionCreate.h"
 
@@ -28,10 +29,11 @@ engine::Size frameSize() {
 
 std::vector<uint8_t> readModel(const std::string& path) {
     engine::FileUtils* files = engine::FileUtils::getInstance();
-    std::string full = files->fullPathForFilename(path);
-    if (full.empty())
-        return {};
-    return files->getDataFromFile(full);
+    const std::string full = files->fullPathForFilename(path);
+    std::vector<uint8_t> bytes = full.empty() ? std::vector<uint8_t>() : files->getDataFromFile(full);
+    if (bytes.empty())
+        engine::reportMissingAsset(path);
+    return bytes;
 }
 
 void makeSharedDevice() {

@@ -16,7 +16,7 @@ class IExpressionPlayer;
 
 class ExpressionNode : public engine::Node {
 public:
-    // Null when the file cannot be read.
+    // Null when the file cannot be read (reported as a missing asset).
     static ExpressionNode* create(const std::string& path);
     static ExpressionNode* create(const unsigned char* bytes, unsigned size);
 

@@ -1,6 +1,7 @@
 #include "engine/BMFontConfiguration.h"
 
 #include "engine/FileUtils.h"
+#include "engine/MissingAsset.h"
 
 #include <cerrno>
 #include <climits>
@@ -130,15 +131,19 @@ std::unique_ptr<BMFontConfiguration> BMFontConfiguration::parse(const std::strin
 
 const BMFontConfiguration* BMFontConfiguration::getOrLoad(const std::string& fntFile) {
     const std::string path = FileUtils::getInstance()->fullPathForFilename(fntFile);
-    if (path.empty())
+    if (path.empty()) {
+        reportMissingAsset(fntFile);
         return nullptr;
+    }
     auto& fonts = cache();
     auto it = fonts.find(path);
     if (it != fonts.end())
         return it->second.get();
     auto font = parse(FileUtils::getInstance()->getStringFromFile(path));
-    if (!font)
+    if (!font) {
+        reportMissingAsset(fntFile);
         return nullptr;
+    }
     return (fonts[path] = std::move(font)).get();
 }
 

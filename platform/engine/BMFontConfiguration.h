@@ -29,7 +29,7 @@ class BMFontConfiguration {
 public:
     // Parses the text of a .fnt file; null when it has no "common" line or no glyph.
     static std::unique_ptr<BMFontConfiguration> parse(const std::string& text);
-    // Cached by full path; null when the file is missing or does not parse.
+    // Cached by full path; null when the file is missing or does not parse (a missing asset).
     static const BMFontConfiguration* getOrLoad(const std::string& fntFile);
     static void purgeCache();
 

@@ -2,6 +2,7 @@
 
 #include "engine/FileUtils.h"
 #include "engine/MessageBox.h"
+#include "engine/MissingAsset.h"
 #include "engine/SimpleAudioEngine.h"
 #include "engine/UserDefault.h"
 
@@ -21,6 +22,7 @@ void resetServices() {
     SimpleAudioEngine::setFrameTime(0.0);
     clearRecordedMessageBoxes();
     interruptWritesBeforeRename(false);
+    forgetMissingAssets();
 }
 
 } // namespace

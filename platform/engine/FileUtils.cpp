@@ -1,5 +1,6 @@
 #include "engine/FileUtils.h"
 
+#include "engine/MissingAsset.h"
 #include "engine/PropertyList.h"
 
 #include <cerrno>
@@ -147,6 +148,10 @@ std::vector<uint8_t> FileUtils::getDataFromFile(const std::string& filename) con
     std::vector<uint8_t> data;
     std::string path = fullPathForFilename(filename);
     if (path.empty() || !isRegularFile(path)) {
+        // The game's own files go by full path and may well not exist yet; a package file may not.
+        if (!filename.empty() && !isAbsolutePath(filename)) {
+            reportMissingAsset(filename);
+        }
         return data;
     }
     FILE* file = std::fopen(path.c_str(), "rb");

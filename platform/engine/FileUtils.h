@@ -28,7 +28,9 @@ public:
     bool isFileExist(const std::string& filename) const;
     bool isAbsolutePath(const std::string& path) const { return !path.empty() && path[0] == '/'; }
 
-    // The whole file; empty when it is missing or unreadable.
+    // The whole file; empty when it is missing or unreadable. A relative name that no search path
+    // holds is a package file the game lacks and is reported as a missing asset; a full path is
+    // one of the game's own files, which may not exist yet, and is not.
     std::vector<uint8_t> getDataFromFile(const std::string& filename) const;
     std::string getStringFromFile(const std::string& filename) const;
 

@@ -39,7 +39,8 @@ public:
     // Files asking for more particles than this get this many.
     static constexpr int MAX_TOTAL_PARTICLES = 20000;
 
-    // Null when the file is missing or is not a property list with particles.
+    // Null when the file is missing or is not a property list with particles; either, and a
+    // texture file that is not there, is reported as a missing asset.
     static ParticleSystem* create(const std::string& plistFile);
     // An emitter of plain squares with the given capacity, set up by the caller.
     static ParticleSystem* createWithTotalParticles(int numberOfParticles);

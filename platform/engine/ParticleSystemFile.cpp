@@ -1,6 +1,7 @@
 // Reading a particle property list: the emitter's settings, then its texture.
 #include "engine/EmbeddedImage.h"
 #include "engine/FileUtils.h"
+#include "engine/MissingAsset.h"
 #include "engine/ParticleSystem.h"
 #include "engine/Texture2D.h"
 #include "engine/TextureCache.h"
@@ -40,11 +41,11 @@ std::string directoryOf(const std::string& path) {
 bool ParticleSystem::initWithFile(const std::string& plistFile) {
     FileUtils* files = FileUtils::getInstance();
     const std::string full = files->fullPathForFilename(plistFile);
-    if (full.empty())
+    const ValueMap dictionary = full.empty() ? ValueMap() : files->getValueMapFromFile(full);
+    if (dictionary.empty()) {
+        reportMissingAsset(plistFile);
         return false;
-    const ValueMap dictionary = files->getValueMapFromFile(full);
-    if (dictionary.empty())
-        return false;
+    }
     return initFromDictionary(dictionary, directoryOf(full), full);
 }
 
@@ -155,8 +156,11 @@ void ParticleSystem::loadTexture(const ValueMap& d, const std::string& dirname,
         }
     }
     const std::string data = text("textureImageData");
-    if (data.empty())
+    if (data.empty()) {
+        if (!name.empty())
+            reportMissingAsset(name);
         return;
+    }
     // Decoded once, then shared under the texture's name (or the particle file's); a
     // dictionary of no file with no texture name keeps its texture to itself.
     const std::string key =

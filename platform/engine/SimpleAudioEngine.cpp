@@ -1,6 +1,7 @@
 #include "engine/SimpleAudioEngine.h"
 
 #include "engine/FileUtils.h"
+#include "engine/MissingAsset.h"
 
 #include <algorithm>
 #include <cmath>
@@ -51,13 +52,21 @@ void SimpleAudioEngine::record(const char* operation, const std::string& name, b
     calls_.push_back(std::move(call));
 }
 
+void SimpleAudioEngine::checkFile(const std::string& filePath) {
+    if (FileUtils::getInstance()->fullPathForFilename(filePath).empty()) {
+        reportMissingAsset(filePath);
+    }
+}
+
 void SimpleAudioEngine::preloadBackgroundMusic(const std::string& filePath) {
     record("preloadBackgroundMusic", filePath);
+    checkFile(filePath);
     preloadedMusic_.insert(filePath);
 }
 
 void SimpleAudioEngine::playBackgroundMusic(const std::string& filePath, bool loop) {
     record("playBackgroundMusic", filePath, loop);
+    checkFile(filePath);
     music_ = filePath;
     musicLoop_ = loop;
     musicState_ = MusicState::Playing;
@@ -136,6 +145,7 @@ double SimpleAudioEngine::soundLength(const std::string& filePath) {
 
 void SimpleAudioEngine::preloadEffect(const std::string& filePath) {
     record("preloadEffect", filePath);
+    checkFile(filePath);
     preloadedEffects_.insert(filePath);
 }
 
@@ -147,6 +157,7 @@ void SimpleAudioEngine::unloadEffect(const std::string& filePath) {
 unsigned int SimpleAudioEngine::playEffect(const std::string& filePath, bool loop, float, float, float) {
     unsigned int id = nextId_++;
     record("playEffect", filePath, loop, id);
+    checkFile(filePath);
     Effect effect;
     effect.name = filePath;
     effect.loop = loop;

@@ -6,7 +6,8 @@
 // It knows the length of a sound whose file is a sample sound (sampleSoundFile(), as the sample
 // asset pack writes them): music played once from it stops playing when that much frame time
 // has passed while it played. Other files have no known length: their music plays until it is
-// stopped, or until finishBackgroundMusic() ends it.
+// stopped, or until finishBackgroundMusic() ends it. A sound that the search paths do not hold
+// is reported as a missing asset (MissingAsset.h) when it is preloaded or played.
 
 #include <cstddef>
 #include <map>
@@ -92,6 +93,7 @@ private:
     };
 
     SimpleAudioEngine() = default;
+    static void checkFile(const std::string& filePath);
     void record(const char* operation, const std::string& name = std::string(), bool loop = false,
                 unsigned int id = 0);
     // Play-once music of a known length that has played that long.

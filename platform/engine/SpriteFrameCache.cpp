@@ -1,6 +1,7 @@
 #include "engine/SpriteFrameCache.h"
 
 #include "engine/FileUtils.h"
+#include "engine/MissingAsset.h"
 #include "engine/TextureCache.h"
 
 #include <cmath>
@@ -84,13 +85,17 @@ bool SpriteFrameCache::addSpriteFramesWithFile(const std::string& plist) {
 bool SpriteFrameCache::addSpriteFramesWithFile(const std::string& plist, Texture2D* texture) {
     FileUtils* files = FileUtils::getInstance();
     const std::string full = files->fullPathForFilename(plist);
-    if (full.empty())
+    if (full.empty()) {
+        reportMissingAsset(plist);
         return false;
+    }
     if (sheets_.count(full))
         return true;
     const ValueMap sheet = files->getValueMapFromFile(full);
-    if (sheet.empty())
+    if (sheet.empty()) {
+        reportMissingAsset(plist);
         return false;
+    }
     if (!texture) {
         std::string image;
         const ValueMap& metadata = sheet["metadata"].asValueMap();
@@ -164,7 +169,11 @@ void SpriteFrameCache::addSpriteFrame(const std::string& name, const Size& size)
 
 SpriteFrame* SpriteFrameCache::getSpriteFrameByName(const std::string& name) const {
     auto it = frames_.find(name);
-    return it == frames_.end() ? nullptr : it->second;
+    if (it == frames_.end()) {
+        reportMissingAsset(name);
+        return nullptr;
+    }
+    return it->second;
 }
 
 void SpriteFrameCache::removeSpriteFrameByName(const std::string& name) {

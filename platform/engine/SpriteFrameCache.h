@@ -18,8 +18,8 @@ public:
     ~SpriteFrameCache();
 
     // Adds every frame of the sheet; its texture is "textureFileName" beside the sheet, or the
-    // sheet's name with ".png". A missing sheet or image adds nothing. Returns whether frames were
-    // added. Frames already present under a name are kept.
+    // sheet's name with ".png". A missing sheet or image adds nothing and is reported as a missing
+    // asset. Returns whether frames were added. Frames already present under a name are kept.
     bool addSpriteFramesWithFile(const std::string& plist);
     bool addSpriteFramesWithFile(const std::string& plist, Texture2D* texture);
     // The frames of an already-read sheet dictionary, on the given texture.
@@ -29,7 +29,8 @@ public:
     void addSpriteFrame(SpriteFrame* frame, const std::string& name);
     // A blank frame of the given size, with no texture (tests and placeholder assets).
     void addSpriteFrame(const std::string& name, const Size& size);
-    // Null when no frame has the name.
+    // Null when no frame has the name, which is reported as a missing asset: every caller builds
+    // with the frame it asks for.
     SpriteFrame* getSpriteFrameByName(const std::string& name) const;
 
     void removeSpriteFrameByName(const std::string& name);

@@ -1,6 +1,7 @@
 #include "engine/TextureCache.h"
 
 #include "engine/FileUtils.h"
+#include "engine/MissingAsset.h"
 
 #include <memory>
 #include <new>
@@ -43,11 +44,11 @@ Texture2D* TextureCache::addImage(const std::string& path) {
     if (it != textures_.end())
         return it->second;
     const std::vector<uint8_t> bytes = FileUtils::getInstance()->getDataFromFile(key);
-    if (bytes.empty())
+    gl::Image image = bytes.empty() ? gl::Image() : gl::decodePng(bytes.data(), bytes.size());
+    if (image.empty()) {
+        reportMissingAsset(path);
         return nullptr;
-    gl::Image image = gl::decodePng(bytes.data(), bytes.size());
-    if (image.empty())
-        return nullptr;
+    }
     auto* texture = new (std::nothrow) Texture2D();
     if (!texture || !texture->initWithImage(std::move(image))) {
         delete texture;

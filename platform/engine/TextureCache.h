@@ -16,7 +16,7 @@ public:
     ~TextureCache();
 
     // The texture of an image file (found through the search paths); null when the file is
-    // missing or is not a PNG.
+    // missing or is not a PNG, which is reported as a missing asset.
     Texture2D* addImage(const std::string& path);
     // Registers a texture made in code under a key (retained).
     void addTexture(Texture2D* texture, const std::string& key);

@@ -17,6 +17,7 @@
 #include "expression/IExpressionDevice.h"
 #include "expression/PExpressionPlayer.h"
 #include "ogl/MMotionDevice.h"
+#include "system/System.h"
 
 #include <gtest/gtest.h>
 
@@ -103,9 +104,16 @@ protected:
 };
 
 TEST_F(ExpressionNodeTest, LoadsAScrambledModelByPathAndNothingFromAnUnreadableOne) {
+    sys::setLogEcho(false);
+    sys::clearLog();
     EXPECT_EQ(ExpressionNode::create("missing.psb"), nullptr);
     EXPECT_EQ(ExpressionNode::create("empty.psb"), nullptr);
     EXPECT_EQ(ExpressionNode::sExpressionDevice, nullptr);
+    std::vector<std::string> logged;
+    for (const sys::LogLine& line : sys::logLines())
+        logged.push_back(line.text);
+    EXPECT_EQ(logged, (std::vector<std::string>{"missing asset missing.psb", "missing asset empty.psb"}));
+    sys::setLogEcho(true);
 
     ExpressionNode* node = ExpressionNode::create("heroine.psb");
     ASSERT_NE(node, nullptr);
