@@ -1,6 +1,8 @@
 #include "DesktopHost.h"
 
+#include "CrashNote.h"
 #include "GameWindow.h"
+#include "SceneName.h"
 #include "SceneTable.h"
 
 #include "core/FileController.h"
@@ -16,49 +18,23 @@
 #include "engine/MessageBox.h"
 #include "engine/Scene.h"
 #include "engine/SimpleAudioEngine.h"
-#include "engine/TransitionScene.h"
 #include "engine/UserDefault.h"
 #include "gl/HeadlessContext.h"
 #include "gl/Png.h"
 #include "system/System.h"
 
-#include <cxxabi.h>
-
+#include <algorithm>
 #include <cerrno>
 #include <climits>
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
 #include <filesystem>
-#include <memory>
 #include <sstream>
-#include <typeinfo>
 
 namespace desktop {
 
 namespace {
-
-std::string className(const engine::Node& node) {
-    const char* mangled = typeid(node).name();
-    int status = 0;
-    std::unique_ptr<char, void (*)(void*)> name(abi::__cxa_demangle(mangled, nullptr, nullptr, &status),
-                                                std::free);
-    std::string text = status == 0 && name ? name.get() : mangled;
-    const size_t colons = text.rfind("::");
-    return colons == std::string::npos ? text : text.substr(colons + 2);
-}
-
-// A transition by its class; a plain scene by the class of its layer.
-std::string sceneName(engine::Scene* scene) {
-    if (scene == nullptr) {
-        return "none";
-    }
-    if (dynamic_cast<engine::TransitionScene*>(scene) || typeid(*scene) != typeid(engine::Scene)) {
-        return className(*scene);
-    }
-    const auto& children = scene->getChildren();
-    return children.empty() ? "Scene" : className(*children.front());
-}
 
 const char* priorityName(int priority) {
     switch (priority) {
@@ -136,7 +112,15 @@ void DesktopHost::write(double time, const char* kind, const std::string& text) 
 }
 
 void DesktopHost::setClock(double time) {
-    sys::test::fixClock(startClock_ + static_cast<int64_t>(std::floor(time + 1e-9)));
+    sys::test::fixClock(startClock_ + clockShift_ + static_cast<int64_t>(std::floor(time + 1e-9)));
+}
+
+template <typename Call> void DesktopHost::betweenFrames(Call&& call) {
+    const double before = RunStats::threadSeconds();
+    call();
+    if (options_.stats) {
+        stats_.afterStep(RunStats::threadSeconds() - before, false);
+    }
 }
 
 int DesktopHost::run() {
@@ -197,7 +181,15 @@ int DesktopHost::run() {
     director->setRenderer(new engine::GLRenderer());
 
     preset();
-    write(0.0, "launch", app->applicationDidFinishLaunching() ? "true" : "false");
+    if (options_.monkey) {
+        monkey_ = std::make_unique<Monkey>(*options_.monkey);
+        installCrashNote();
+        setCrashNote("monkey seed " + std::to_string(monkey_->seed()) + ", at launch");
+        write(0.0, "monkey", "seed " + std::to_string(monkey_->seed()));
+    }
+    bool launched = false;
+    betweenFrames([&] { launched = app->applicationDidFinishLaunching(); });
+    write(0.0, "launch", launched ? "true" : "false");
     report(0.0);
     if (options_.window) {
         playWindow();
@@ -210,6 +202,11 @@ int DesktopHost::run() {
     view_ = nullptr;
     window_.reset();
     activity_ = nullptr;
+    setCrashNote("");
+    if (!failure_.empty()) {
+        std::fprintf(stderr, "vantrel_desktop: %s\n", failure_.c_str());
+        return 1;
+    }
     return ok_ ? 0 : 1;
 }
 
@@ -231,10 +228,14 @@ void DesktopHost::playScript() {
     const auto& events = options_.script.events();
     size_t next = 0;
     const long frames = std::lround(options_.seconds * 60.0);
-    for (long n = 0; n < frames; ++n) {
+    long n = 0;
+    for (; n < frames && failure_.empty(); ++n) {
         const double now = static_cast<double>(n) / 60.0;
         while (next < events.size() && events[next].time <= now + 1e-9) {
             deliver(events[next++], now);
+        }
+        if (monkey_) {
+            playMonkey(now);
         }
         step();
         view_->swapBuffers();
@@ -242,22 +243,78 @@ void DesktopHost::playScript() {
         setClock(after);
         report(after);
     }
-    const double end = static_cast<double>(frames) / 60.0;
-    while (next < events.size()) {
+    const double end = static_cast<double>(n) / 60.0;
+    while (failure_.empty() && next < events.size()) {
         deliver(events[next++], end);
     }
     if (!options_.finalShot.empty()) {
         shot(options_.finalShot, end);
     }
-    write(end, "end", "frames " + std::to_string(frames));
+    close(end);
+    write(end, "end", "frames " + std::to_string(n));
+}
+
+void DesktopHost::playMonkey(double time) {
+    std::vector<std::string> started;
+    const std::vector<ScriptEvent> events = monkey_->due(time, &started);
+    for (const std::string& gesture : started) {
+        gesture_ = gesture;
+        setCrashNote("monkey seed " + std::to_string(monkey_->seed()) + ", gesture " + gesture);
+        write(time, "monkey", gesture);
+    }
+    for (const ScriptEvent& event : events) {
+        if (failure_.empty()) {
+            deliver(event, time);
+        }
+    }
+}
+
+void DesktopHost::checkStores(double time) {
+    const std::string problem = stores_.check(FileController::getFilePath(), engine::UserDefault::getStorePath());
+    if (problem.empty()) {
+        return;
+    }
+    failure_ = "monkey seed " + std::to_string(monkey_->seed()) + ", after gesture " + gesture_ + ": " + problem;
+    write(time, "monkey", "failed: " + problem);
+}
+
+void DesktopHost::close(double time) {
+    if (monkey_) {
+        std::string scenes;
+        for (const std::string& scene : reached_) {
+            scenes += " " + scene;
+        }
+        write(time, "monkey",
+              "end seed " + std::to_string(monkey_->seed()) + ": " + std::to_string(monkey_->gestures()) +
+                  " gestures (" + monkey_->summary() + "), " + std::to_string(stores_.checks()) +
+                  " store checks; scenes" + scenes);
+    }
+    if (!options_.contact.empty()) {
+        const std::string path = (std::filesystem::path(options_.out) / options_.contact).string();
+        if (contact_.size() > 0 && !contact_.write(path)) {
+            std::fprintf(stderr, "vantrel_desktop: cannot write %s\n", path.c_str());
+            ok_ = false;
+        }
+        write(time, "contact", options_.contact + " " + std::to_string(contact_.size()) + " shots");
+    }
+    if (options_.stats) {
+        for (const std::string& line : stats_.table()) {
+            write(time, "stats", line);
+        }
+    }
 }
 
 bool DesktopHost::step() {
     engine::Director* director = engine::Director::getInstance();
     const uint64_t drawn = director->getTotalFrames();
+    const double before = RunStats::threadSeconds();
     activity_->update(kFrameSeconds);
     director->mainLoop(kFrameSeconds);
-    return director->getTotalFrames() != drawn;
+    const bool drew = director->getTotalFrames() != drawn;
+    if (options_.stats) {
+        stats_.afterStep(RunStats::threadSeconds() - before, drew);
+    }
+    return drew;
 }
 
 void DesktopHost::background(double time) {
@@ -268,15 +325,18 @@ void DesktopHost::background(double time) {
     }
     write(time, "background", "");
     away_ = true;
-    engine::Application::getInstance()->applicationDidEnterBackground();
+    betweenFrames([] { engine::Application::getInstance()->applicationDidEnterBackground(); });
     report(time);
 }
 
 void DesktopHost::foreground(double time) {
     write(time, "foreground", "");
     away_ = false;
-    engine::Application::getInstance()->applicationWillEnterForeground();
+    betweenFrames([] { engine::Application::getInstance()->applicationWillEnterForeground(); });
     report(time);
+    if (monkey_) {
+        checkStores(time);
+    }
 }
 
 void DesktopHost::preset() {
@@ -331,6 +391,11 @@ void DesktopHost::deliver(const ScriptEvent& event, double time) {
     case ScriptEvent::Type::Shot:
         shot(event.file, time);
         break;
+    case ScriptEvent::Type::Clock:
+        clockShift_ += event.seconds;
+        setClock(time);
+        write(time, "clock", (event.seconds >= 0 ? "+" : "") + std::to_string(event.seconds));
+        break;
     }
 }
 
@@ -370,6 +435,9 @@ void DesktopHost::report(double time) {
     if (scene != scene_) {
         scene_ = scene;
         write(time, "scene", scene);
+        if (scene.rfind("Transition", 0) != 0 && std::find(reached_.begin(), reached_.end(), scene) == reached_.end()) {
+            reached_.push_back(scene);
+        }
     }
 
     const auto& calls = activity_->calls();
@@ -419,6 +487,9 @@ bool DesktopHost::shot(const std::string& file, double time) {
     const gl::Image image = gl::captureScreen(static_cast<int>(frame.width), static_cast<int>(frame.height));
     const bool written = gl::writePng(path, image);
     write(time, "shot", written ? file : file + " failed");
+    if (written && !options_.contact.empty()) {
+        contact_.add(image, file, scene_);
+    }
     if (!written) {
         std::fprintf(stderr, "vantrel_desktop: cannot write %s\n", path.c_str());
         ok_ = false;

@@ -17,10 +17,17 @@
 //
 // Log lines read "SECONDS KIND TEXT", seconds of simulated time (in a window, of real time)
 // with three decimals; kinds: launch, gl, preset, scene, host, answer, sound, message, log, touch,
-// background, foreground, shot, end. A message box reads "TITLE | TEXT"; an answer
-// "METHOD NATIVE".
+// background, foreground, clock, shot, monkey, contact, stats, end. A message box reads
+// "TITLE | TEXT"; an answer "METHOD NATIVE".
+//
+// What the scripted run adds for itself (--contact, --stats, --monkey and the monkey's checks)
+// only reads the game's state and the frames it drew; the game computes the same either way.
 
+#include "ContactSheet.h"
+#include "Monkey.h"
 #include "RunOptions.h"
+#include "RunStats.h"
+#include "StoreCheck.h"
 
 #include "engine/EventTouch.h"
 #include "engine/Vec2.h"
@@ -30,6 +37,7 @@
 #include <cstdio>
 #include <memory>
 #include <string>
+#include <vector>
 
 union SDL_Event;
 
@@ -69,8 +77,15 @@ private:
     // One frame: the host's answers that are due, then the director's frame. True when the
     // director drew it (it does not in the background).
     bool step();
+    // Game code run between frames (the launch, background, foreground), timed for the stats.
+    template <typename Call> void betweenFrames(Call&& call);
     void background(double time);
     void foreground(double time);
+    void playMonkey(double time);
+    // After a return from the background: the stores as the monkey checks them.
+    void checkStores(double time);
+    // The scripted run's closing lines: the monkey's summary, the contact sheet, the stats table.
+    void close(double time);
 
     void write(double time, const char* kind, const std::string& text);
     void deliver(const ScriptEvent& event, double time);
@@ -101,8 +116,19 @@ private:
     size_t soundCalls_ = 0;
     size_t messageBoxes_ = 0;
     int64_t startClock_ = 0;
+    // What the script's clock jumps have added to the wall clock.
+    int64_t clockShift_ = 0;
     // Sent to the background by the host (and not yet back).
     bool away_ = false;
+    // Scenes in the order first reached (transitions left out).
+    std::vector<std::string> reached_;
+
+    ContactSheet contact_;
+    RunStats stats_;
+    std::unique_ptr<Monkey> monkey_;
+    StoreCheck stores_;
+    std::string gesture_;
+    std::string failure_;
 
     // The window's own state.
     bool fingerDown_ = false;

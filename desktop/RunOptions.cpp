@@ -49,10 +49,20 @@ bool toFrame(const std::string& text, engine::Size* out) {
 
 // The flags that only one of the two ways to run reads.
 bool scriptedOnly(const std::string& flag) {
-    return flag == "--seconds" || flag == "--script" || flag == "--shot" || flag == "--final";
+    return flag == "--seconds" || flag == "--script" || flag == "--shot" || flag == "--final" ||
+           flag == "--contact" || flag == "--stats" || flag == "--monkey";
 }
 bool windowOnly(const std::string& flag) {
     return flag == "--scale";
+}
+
+bool toSeed(const std::string& text, uint32_t* out) {
+    int64_t whole = 0;
+    if (!toInt64(text, &whole) || whole < 0 || whole > 0xffffffffll) {
+        return false;
+    }
+    *out = static_cast<uint32_t>(whole);
+    return true;
 }
 
 bool toPreset(const std::string& text, RunOptions::Preset* out) {
@@ -81,8 +91,10 @@ const char* RunOptions::usage() {
            "                      [--movie watched|not-shown|silent] [--movie-delay S]\n"
            "                      [--clock EPOCH] [--language ja|en] [--seed N]\n"
            "                      [--set KEY=VALUE]... [--save KEY=VALUE]... [--scene NAME]\n"
+           "                      [--contact FILE] [--stats] [--monkey SEED]\n"
            "       vantrel_desktop --window [--scale S]\n"
-           "                      [the flags above but --seconds, --script, --shot and --final]\n";
+           "                      [the flags above but --seconds, --script, --shot, --final,\n"
+           "                       --contact, --stats and --monkey]\n";
 }
 
 bool RunOptions::parse(const std::vector<std::string>& args, RunOptions* options, std::string* error) {
@@ -97,12 +109,16 @@ bool RunOptions::parse(const std::vector<std::string>& args, RunOptions* options
             o.help = true;
             continue;
         }
+        if (scriptedFlag.empty() && scriptedOnly(flag)) {
+            scriptedFlag = flag;
+        }
         if (flag == "--window") {
             o.window = true;
             continue;
         }
-        if (scriptedFlag.empty() && scriptedOnly(flag)) {
-            scriptedFlag = flag;
+        if (flag == "--stats") {
+            o.stats = true;
+            continue;
         }
         if (windowFlag.empty() && windowOnly(flag)) {
             windowFlag = flag;
@@ -163,8 +179,16 @@ bool RunOptions::parse(const std::vector<std::string>& args, RunOptions* options
             ok = value == "ja" || value == "en";
             o.japanese = value == "ja";
         } else if (flag == "--seed") {
-            ok = toInt64(value, &whole) && whole >= 0 && whole <= 0xffffffffll;
-            o.seed = static_cast<uint32_t>(whole);
+            uint32_t seed = 0;
+            ok = toSeed(value, &seed);
+            o.seed = seed;
+        } else if (flag == "--monkey") {
+            uint32_t seed = 0;
+            ok = toSeed(value, &seed);
+            o.monkey = seed;
+        } else if (flag == "--contact") {
+            ok = !value.empty();
+            o.contact = value;
         } else if (flag == "--set" || flag == "--save") {
             RunOptions::Preset preset;
             ok = toPreset(value, &preset);
@@ -198,6 +222,12 @@ bool RunOptions::parse(const std::vector<std::string>& args, RunOptions* options
     // After the script, which replaces the whole set of actions.
     for (const auto& [time, file] : shots) {
         o.script.addShot(time, file);
+    }
+    // A monkey's run replays from its seed alone.
+    if (o.monkey) {
+        o.clock = o.clock.value_or(kMonkeyClock);
+        o.seed = o.seed.value_or(*o.monkey);
+        o.japanese = o.japanese.value_or(*o.monkey % 2 == 0);
     }
     return true;
 }

@@ -21,10 +21,18 @@
 //   --save KEY=VALUE    a save-file key (repeatable)
 //   --scene NAME        the scene the splash hands over to, by its class (see SceneTable.h);
 //                       the last one given counts
+//   --contact FILE      every screenshot of the run on one page, under --out (see ContactSheet.h)
+//   --stats             per scene, frames and the CPU time of the game's thread, into the log
+//                       (see RunStats.h)
+//   --monkey SEED       random gestures for the whole run (see Monkey.h), checking the stores
+//                       after each return from the background (see StoreCheck.h); unless given,
+//                       the clock starts at kMonkeyClock, the game's seed is SEED and the
+//                       language Japanese for an even SEED, English for an odd one
 //
 // Preset values: whole numbers are integers, numbers with a point are reals, true and false
 // are booleans, anything else is text ("--set PrologueKey=true --save NumOfCoins=9000").
-// --seconds, --script, --shot and --final belong to the scripted run and are refused with --window.
+// --seconds, --script, --shot, --final, --contact, --stats and --monkey belong to the scripted
+// run and are refused with --window.
 
 #include "TouchScript.h"
 
@@ -59,12 +67,17 @@ struct RunOptions {
     std::vector<Preset> settings;
     std::vector<Preset> saveKeys;
     std::string scene;
+    std::string contact;
+    bool stats = false;
+    std::optional<uint32_t> monkey;
     bool window = false;
     double scale = 1.0;
     bool help = false;
 
     static constexpr double kMaxSeconds = 86400.0;
     static constexpr int kMaxFrameSide = 4096;
+    // 2024-03-09 12:00:00 UTC.
+    static constexpr int64_t kMonkeyClock = 1709985600;
     static constexpr double kMinScale = 0.1;
     static constexpr double kMaxScale = 4.0;
 

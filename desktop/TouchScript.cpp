@@ -33,6 +33,20 @@ bool point(std::istringstream& in, engine::Vec2* out) {
     return true;
 }
 
+// "+N" or "-N" whole seconds, within the largest jump.
+bool clockJump(const std::string& word, int64_t* out) {
+    if (word.size() < 2 || (word[0] != '+' && word[0] != '-') ||
+        word.find_first_not_of("0123456789", 1) != std::string::npos || word.size() > 11) {
+        return false;
+    }
+    const int64_t v = std::stoll(word);
+    if (v < -TouchScript::kMaxClockJump || v > TouchScript::kMaxClockJump) {
+        return false;
+    }
+    *out = v;
+    return true;
+}
+
 bool atEnd(std::istringstream& in) {
     std::string rest;
     return !(in >> rest);
@@ -108,6 +122,14 @@ TouchScript TouchScript::parse(const std::string& text) {
             script.add({time, ScriptEvent::Type::Background, {}, 0, {}});
         } else if (action == "foreground" && atEnd(in)) {
             script.add({time, ScriptEvent::Type::Foreground, {}, 0, {}});
+        } else if (action == "clock") {
+            std::string jump;
+            int64_t seconds = 0;
+            if (!(in >> jump) || !atEnd(in) || !clockJump(jump, &seconds)) {
+                fail("a clock jump reads \"clock +SECONDS\" or \"clock -SECONDS\", at most ten years");
+                continue;
+            }
+            script.addClockJump(time, seconds);
         } else if (action == "shot") {
             std::string file;
             if (!(in >> file) || !atEnd(in)) {
@@ -136,6 +158,14 @@ TouchScript TouchScript::read(const std::string& path) {
 
 void TouchScript::addShot(double time, const std::string& file) {
     add({time, ScriptEvent::Type::Shot, {}, 0, file});
+}
+
+void TouchScript::addClockJump(double time, int64_t seconds) {
+    ScriptEvent event;
+    event.time = time;
+    event.type = ScriptEvent::Type::Clock;
+    event.seconds = seconds;
+    add(std::move(event));
 }
 
 void TouchScript::add(ScriptEvent event) {

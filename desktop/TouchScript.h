@@ -9,21 +9,24 @@
 //   6.0  foreground                       and resumes
 //   7.0  shot title.png                   a screenshot of the screen as it stands
 //   8.0  tap 160 125 every 0.5 until 12   the same tap at 8.0, 8.5, ... up to 12.0
+//   9.0  clock +7200                      the wall clock jumps two hours ahead (or back, with -)
 
 #include "engine/Vec2.h"
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
 namespace desktop {
 
 struct ScriptEvent {
-    enum class Type { TouchBegan, TouchMoved, TouchEnded, Background, Foreground, Shot };
+    enum class Type { TouchBegan, TouchMoved, TouchEnded, Background, Foreground, Shot, Clock };
     double time = 0.0;
     Type type = Type::Shot;
     engine::Vec2 point; // touches
     int finger = 0;     // touches: each tap or drag has its own finger id
     std::string file;   // shots
+    int64_t seconds = 0; // clock jumps
 };
 
 class TouchScript {
@@ -35,12 +38,15 @@ public:
     // A repeated tap comes at most five times a second, and at most this many times.
     static constexpr double kMinRepeat = 0.2;
     static constexpr long kMaxRepeats = 10000;
+    // A clock jump moves at most this far (ten years) either way.
+    static constexpr int64_t kMaxClockJump = 315360000;
 
     // Lines that do not read go to `errors` ("line N: ...") and are left out.
     static TouchScript parse(const std::string& text);
     static TouchScript read(const std::string& path);
 
     void addShot(double time, const std::string& file);
+    void addClockJump(double time, int64_t seconds);
 
     // Every event in time order (events of one time in the order they were written).
     const std::vector<ScriptEvent>& events() const { return events_; }

@@ -185,6 +185,82 @@ TEST_F(DesktopRunTest, ADayLaterTheTitleLogsItsLoginBonusMessage) {
     EXPECT_NEAR(log[message].time, 7.5, 0.05) << "as the title has entered";
 }
 
+std::string fileText(const fs::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::ostringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+TEST_F(DesktopRunTest, TheContactSheetAndTheStatsChangeNothingTheGameComputes) {
+    const std::string script = "2.6 shot splash.png\n"
+                               "6.5 shot fade.png\n"
+                               "9.0 tap 160 240\n"
+                               "9.5 background\n"
+                               "10.0 clock +3600\n"
+                               "10.5 foreground\n"
+                               "11.0 shot title.png\n";
+    const std::string options = "--seconds 12 --clock 1709985600 --language en --seed 3 --frame 320x480";
+    ASSERT_EQ(run(script, options), 0);
+    const std::string plainLog = fileText(folder / "run.log");
+    std::vector<std::string> plainShots;
+    for (const char* shot : {"splash.png", "fade.png", "title.png", "last.png"}) {
+        plainShots.push_back(fileText(folder / shot));
+    }
+    ASSERT_EQ(run(script, options + " --contact contact.png --stats"), 0);
+
+    std::string measuredLog;
+    const std::vector<LogLine> log = readLog(folder / "run.log");
+    std::ifstream in(folder / "run.log");
+    for (std::string line; std::getline(in, line);) {
+        if (line.find(" stats ") == std::string::npos && line.find(" contact ") == std::string::npos) {
+            measuredLog += line + "\n";
+        }
+    }
+    EXPECT_EQ(measuredLog, plainLog);
+    int i = 0;
+    for (const char* shot : {"splash.png", "fade.png", "title.png", "last.png"}) {
+        EXPECT_EQ(fileText(folder / shot), plainShots[i++]) << shot;
+    }
+    EXPECT_GE(find(log, "clock", "+3600"), 0);
+
+    EXPECT_GE(find(log, "contact", "contact.png 4 shots"), 0);
+    const gl::Image contact = gl::readPng((folder / "contact.png").string());
+    EXPECT_EQ(contact.width, 8 + 4 * (240 + 8)) << "four shots in a row";
+    // The table: a header and the scenes that ran, each with frames and a build.
+    const int header = find(log, "stats", "scene");
+    ASSERT_GE(header, 0);
+    std::set<std::string> scenes;
+    for (int k = header + 1; k < static_cast<int>(log.size()) && log[k].kind == "stats"; ++k) {
+        std::istringstream row(log[k].text);
+        std::string name;
+        long frames = 0;
+        double median = 0.0;
+        row >> name >> frames >> median;
+        scenes.insert(name);
+        EXPECT_GT(frames, 0) << name;
+    }
+    EXPECT_EQ(scenes, (std::set<std::string>{"SplashLayer", "TransitionFade", "TitleLayer"}));
+}
+
+TEST_F(DesktopRunTest, AMonkeyPlaysFromTheFirstStartAndItsSeedReplaysIt) {
+    const std::string options = "--seconds 40 --frame 320x480 --final \"\" --monkey 4";
+    ASSERT_EQ(run("", options), 0) << fileText(folder / "stderr.txt");
+    const std::string first = fileText(folder / "run.log");
+    const std::vector<LogLine> log = readLog(folder / "run.log");
+    EXPECT_GE(find(log, "monkey", "seed 4"), 0);
+    EXPECT_GE(find(log, "monkey", "1 "), 0);
+    EXPECT_GE(find(log, "touch", "began 1000 "), 0);
+    const int end = find(log, "monkey", "end seed 4: ");
+    ASSERT_GE(end, 0);
+    EXPECT_NE(log[end].text.find("scenes SplashLayer TitleLayer"), std::string::npos) << log[end].text;
+    EXPECT_EQ(find(log, "log", "W asset missing asset"), -1);
+
+    fs::remove_all(folder / "data");
+    ASSERT_EQ(run("", options), 0);
+    EXPECT_EQ(fileText(folder / "run.log"), first) << "the same seed plays the same run";
+}
+
 TEST_F(DesktopRunTest, RefusesABadScriptAndABadFlag) {
     EXPECT_NE(run("1 fly away\n"), 0);
     EXPECT_NE(run("", "--frame 0x0"), 0);

@@ -20,7 +20,9 @@ TEST(TouchScript, ActionsBecomeTimedEventsInOrder) {
                                                   "1.5 tap 160 240\n"
                                                   "2.0 drag 0 0 100 50 0.05\n"
                                                   "3.0 shot a.png\n"
-                                                  "4 foreground\n");
+                                                  "4 foreground\n"
+                                                  "5 clock +86400\n"
+                                                  "5 clock -60\n");
     EXPECT_TRUE(script.errors.empty());
     struct Want {
         double time;
@@ -40,6 +42,8 @@ TEST(TouchScript, ActionsBecomeTimedEventsInOrder) {
         {3.0, Type::Background, 0, 0, 0},
         {3.0, Type::Shot, 0, 0, 0},
         {4.0, Type::Foreground, 0, 0, 0},
+        {5.0, Type::Clock, 0, 0, 0},
+        {5.0, Type::Clock, 0, 0, 0},
     };
     const auto& events = script.events();
     ASSERT_EQ(events.size(), std::size(want));
@@ -52,6 +56,8 @@ TEST(TouchScript, ActionsBecomeTimedEventsInOrder) {
         EXPECT_EQ(events[i].finger, want[i].finger);
     }
     EXPECT_EQ(events[8].file, "a.png");
+    EXPECT_EQ(events[10].seconds, 86400);
+    EXPECT_EQ(events[11].seconds, -60);
 }
 
 TEST(TouchScript, ARepeatedTapComesAtEachStepUpToItsEndEachWithItsOwnFinger) {
@@ -90,6 +96,11 @@ TEST(TouchScript, LinesThatDoNotReadAreReportedAndLeftOut) {
         "1 shot a.png b.png",  // two files
         "1 background now",    // a word too many
         "1 jump 3",            // unknown
+        "1 clock 60",          // no sign
+        "1 clock +",           // no seconds
+        "1 clock +1.5",        // not whole seconds
+        "1 clock +400000000",  // past ten years
+        "1 clock +1 +2",       // a word too many
         "1 tap 1 2 every 0.5",             // no end
         "1 tap 1 2 every 0.5 until",       // no end time
         "1 tap 1 2 each 0.5 until 3",      // not "every"
@@ -148,8 +159,38 @@ TEST(RunOptions, FlagsAndTheirValues) {
     EXPECT_EQ(defaults.frame.width, 640.0f);
     EXPECT_EQ(defaults.frame.height, 960.0f);
     EXPECT_EQ(defaults.movie, host::MovieOutcome::Watched);
-    EXPECT_FALSE(defaults.clock || defaults.japanese || defaults.seed);
-    EXPECT_FALSE(defaults.window);
+    EXPECT_FALSE(defaults.clock || defaults.japanese || defaults.seed || defaults.monkey);
+    EXPECT_FALSE(defaults.window || defaults.stats);
+    EXPECT_EQ(defaults.contact, "");
+}
+
+TEST(RunOptions, AMonkeyFixesWhatItsRunDependsOnUnlessGiven) {
+    struct Case {
+        std::vector<std::string> args;
+        int64_t clock;
+        uint32_t seed;
+        bool japanese;
+    };
+    const Case cases[] = {
+        {{"--monkey", "8"}, RunOptions::kMonkeyClock, 8, true},
+        {{"--monkey", "7"}, RunOptions::kMonkeyClock, 7, false},
+        {{"--monkey", "7", "--clock", "1000", "--seed", "3", "--language", "ja"}, 1000, 3, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.args.size());
+        RunOptions o;
+        std::string error;
+        ASSERT_TRUE(RunOptions::parse(c.args, &o, &error)) << error;
+        EXPECT_EQ(o.clock, c.clock);
+        EXPECT_EQ(o.seed, c.seed);
+        EXPECT_EQ(o.japanese, c.japanese);
+    }
+    RunOptions o;
+    std::string error;
+    ASSERT_TRUE(RunOptions::parse({"--stats", "--contact", "contact.png", "--seconds", "3"}, &o, &error)) << error;
+    EXPECT_TRUE(o.stats) << "a switch, with no value";
+    EXPECT_EQ(o.contact, "contact.png");
+    EXPECT_EQ(o.seconds, 3.0);
 }
 
 TEST(RunOptions, TheWindowScalesTheFrame) {
@@ -176,6 +217,8 @@ TEST(RunOptions, BadCommandLinesAreRefused) {
         {"--window", "--seconds", "5"}, {"--shot", "1:x.png", "--window"}, {"--window", "--final", "x.png"},
         {"--scale", "0.5"},      {"--window", "--scale", "0"}, {"--window", "--scale", "9"},
         {"--window", "--frame", "4096x4096", "--scale", "2"},
+        {"--monkey", "-3"},      {"--monkey"},             {"--contact", ""},
+        {"--window", "--stats"}, {"--window", "--monkey", "1"}, {"--contact", "c.png", "--window"},
     };
     for (const auto& args : bad) {
         SCOPED_TRACE(args[0] + (args.size() > 1 ? " " + args[1] : ""));
