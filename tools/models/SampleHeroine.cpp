@@ -178,6 +178,51 @@ PSBWriterValue timelines() {
                   track("mouth_talk", {{0, 0.4f}, {50, 0}}, 90)}),
         timeline("odoroki03", 60, false,
                  {track("head_lr", {{0, 0}}, 60), track("mouth_talk", {{0, 1}, {45, 0}}, 60)}),
+        // The story scenes' moods: glad (ki), sad (ai), cross (do), startled (odoroki), at ease
+        // (raku), a hop (jump) and the prologue's poses (sample).
+        timeline("ki02", 90, false,
+                 {track("head_lr", {{0, 0}, {20, 7}, {70, 7}, {90, 0}}, 90),
+                  track("mouth_talk", {{0, 0}, {15, 1}, {60, 0.5f}, {90, 0}}, 90)}),
+        timeline("ki03", 120, false,
+                 {track("head_lr", {{0, 0}, {20, 8}, {40, -8}, {60, 8}, {90, 0}}, 120),
+                  track("eye", {{0, 0}, {20, 5}, {100, 5}, {120, 0}}, 120),
+                  track("bust_ud", {{0, 0}, {20, 8}, {40, -8}, {60, 8}, {90, 0}}, 120),
+                  track("mouth_talk", {{0, 1}, {90, 0.6f}, {120, 0}}, 120)}),
+        timeline("ai01", 90, false,
+                 {track("head_lr", {{0, 0}, {40, -7}, {90, -7}}, 90), track("eye", {{0, 0}, {40, 4}}, 90)}),
+        timeline("ai03", 120, false,
+                 {track("head_lr", {{0, 0}, {50, -9}, {120, -9}}, 120), track("eye", {{0, 0}, {50, 5}}, 120),
+                  track("mouth_talk", {{0, 0.3f}, {60, 0}}, 120)}),
+        timeline("ai04", 150, false,
+                 {track("head_lr", {{0, 0}, {60, -10}, {150, -10}}, 150), track("eye", {{0, 0}, {40, 6}}, 150),
+                  track("bust_ud", {{0, 0}, {60, -6}}, 150)}),
+        timeline("do03", 120, false,
+                 {track("head_lr", {{0, 0}, {15, 10}, {30, -10}, {45, 10}, {60, 0}}, 120),
+                  track("mouth_talk", {{0, 1}, {100, 0.8f}, {120, 0}}, 120)}),
+        timeline("odoroki00", 60, false,
+                 {track("eye", {{0, 0}}, 60), track("bust_ud", {{0, 10}, {30, 0}}, 60),
+                  track("mouth_talk", {{0, 1}, {50, 0}}, 60)}),
+        timeline("odoroki01", 60, false,
+                 {track("head_lr", {{0, -10}, {40, 0}}, 60), track("mouth_talk", {{0, 1}, {50, 0}}, 60)}),
+        timeline("raku01", 200, true,
+                 {track("head_lr", {{0, 3}, {100, -3}}, 200), track("bust_ud", {{0, 0}, {100, 3}}, 200)}),
+        timeline("raku04", 160, true,
+                 {track("head_lr", {{0, -6}, {80, -2}}, 160), track("eye", {{0, 2}, {80, 3}}, 160)}),
+        timeline("jump00", 60, false,
+                 {track("bust_ud", {{0, 0}, {10, -10}, {25, 10}, {40, -10}, {60, 0}}, 60),
+                  track("head_lr", {{0, 0}, {25, 4}, {60, 0}}, 60)}),
+        timeline("sample_00", 120, false,
+                 {track("head_lr", {{0, -8}, {60, 8}, {120, 0}}, 120), track("eye", {{0, 3}, {60, 0}}, 120)}),
+        timeline("sample_01", 120, false,
+                 {track("head_lr", {{0, 6}, {60, 6}, {120, 0}}, 120), track("mouth_talk", {{0, 0.5f}, {90, 0}}, 120)}),
+        timeline("sample_02", 120, false,
+                 {track("eye", {{0, 6}, {20, 0}, {40, 6}, {60, 0}}, 120),
+                  track("head_lr", {{0, 0}, {30, -5}, {90, 5}, {120, 0}}, 120)}),
+        timeline("sample_04", 120, false,
+                 {track("bust_ud", {{0, -8}, {60, 8}, {120, 0}}, 120), track("mouth_talk", {{0, 1}, {80, 0}}, 120)}),
+        timeline("sample_ai00", 150, false,
+                 {track("head_lr", {{0, 0}, {60, -8}, {150, -4}}, 150), track("eye", {{0, 0}, {60, 5}, {150, 3}}, 150),
+                  track("mouth_talk", {{0, 0.2f}, {90, 0}}, 150)}),
     });
 }
 
@@ -225,8 +270,10 @@ PSBWriterValue metadata() {
 } // namespace
 
 const std::vector<std::string>& sampleHeroineTimelines() {
-    static const std::vector<std::string> labels = {"raku05", "raku02", "ki00",     "ki01",
-                                                    "ki04",   "ai00",   "odoroki03"};
+    static const std::vector<std::string> labels = {
+        "raku05",    "raku02",    "ki00",      "ki01",   "ki04",   "ai00",     "odoroki03", "ki02",
+        "ki03",      "ai01",      "ai03",      "ai04",   "do03",   "odoroki00", "odoroki01", "raku01",
+        "raku04",    "jump00",    "sample_00", "sample_01", "sample_02", "sample_04", "sample_ai00"};
     return labels;
 }
 
