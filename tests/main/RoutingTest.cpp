@@ -57,7 +57,6 @@ const Exit kPlaceholderExits[] = {
     {"ShopLayer", &ShopLayer::createScene, kNoTag, "GameLayer"},
     {"HistoryLayer", &HistoryLayer::createScene, kNoTag, "GameLayer"},
     {"CompLayer", &CompLayer::createScene, kNoTag, "GameLayer"},
-    {"MovieLayer", &MovieLayer::createScene, 24, "GameLayer"},
     {"StoryLayer01", &StoryLayer01::createScene, 12, "MovieLayer"},
     {"StoryLayer02", &StoryLayer02::createScene, 13, "MovieLayer"},
     {"StoryLayer03", &StoryLayer03::createScene, 14, "MovieLayer"},
