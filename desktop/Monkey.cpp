@@ -84,6 +84,12 @@ std::string pointText(const engine::Vec2& p) {
     return text;
 }
 
+std::string seconds(double s) {
+    char text[32];
+    std::snprintf(text, sizeof text, "%.2fs", s);
+    return text;
+}
+
 engine::Rect worldBox(const engine::Node& node) {
     const engine::Size size = node.getContentSize();
     const engine::Mat4 toWorld = node.getNodeToWorldTransform();
@@ -153,92 +159,101 @@ std::vector<ScriptEvent> Monkey::due(double now, std::vector<std::string>* start
 std::string Monkey::plan(double now) {
     const Gesture gesture = pick();
     ++counts_[static_cast<int>(gesture)];
-    std::string text = std::to_string(++gestures_) + " " + kKinds[static_cast<int>(gesture)].name + " ";
-    double end = now;
+    Planned planned{now, std::to_string(++gestures_) + " " + kKinds[static_cast<int>(gesture)].name + " "};
     switch (gesture) {
     case Gesture::Tap:
-    case Gesture::LongPress: {
-        bool onButton = false;
-        const engine::Vec2 at = aim(&onButton);
-        const double hold = gesture == Gesture::Tap ? TouchScript::kTapLength
-                                                    : between(kLongPressShortest, kLongPressLongest);
-        planTouch(now, hold, {at});
-        end = now + hold;
-        char length[32];
-        std::snprintf(length, sizeof length, " %.2fs", hold);
-        text += pointText(at) + (gesture == Gesture::LongPress ? length : "") + (onButton ? " button" : "");
+    case Gesture::LongPress:
+        planPress(now, gesture == Gesture::LongPress, &planned);
+        break;
+    case Gesture::Drag:
+        planDrag(now, &planned);
+        break;
+    case Gesture::Rub:
+        planRub(now, &planned);
+        break;
+    case Gesture::Pause:
+        planned.end = now + between(kPauseShortest, kPauseLongest);
+        planned.text += seconds(planned.end - now);
+        break;
+    case Gesture::Away:
+        planAway(now, &planned);
+        break;
+    case Gesture::ClockJump:
+        planClockJump(now, &planned);
         break;
     }
-    case Gesture::Drag: {
-        const engine::Vec2 from = anywhere();
-        const engine::Vec2 to = anywhere();
-        const double length = between(kDragShortest, kDragLongest);
-        planTouch(now, length, {from, to});
-        end = now + length;
-        char rest[48];
-        std::snprintf(rest, sizeof rest, " %.2fs", length);
-        text += pointText(from) + " to " + pointText(to) + rest;
-        break;
+    nextGesture_ = planned.end + between(kGapShortest, kGapLongest);
+    return planned.text;
+}
+
+void Monkey::planPress(double now, bool longPress, Planned* planned) {
+    bool onButton = false;
+    const engine::Vec2 at = aim(&onButton);
+    const double hold = longPress ? between(kLongPressShortest, kLongPressLongest) : TouchScript::kTapLength;
+    planTouch(now, hold, {at});
+    planned->end = now + hold;
+    planned->text += pointText(at);
+    if (longPress) {
+        planned->text += " " + seconds(hold);
     }
-    case Gesture::Rub: {
-        const bool onFace = unit() < kRubOnFaceShare;
-        const engine::Vec2 centre =
-            onFace ? engine::Vec2(static_cast<float>(kFaceArea.getMinX() + unit() * kFaceArea.size.width),
-                                  static_cast<float>(kFaceArea.getMinY() + unit() * kFaceArea.size.height))
-                   : anywhere();
-        const double angle = between(0.0, 2.0 * M_PI);
-        const double reach = between(kRubReachShortest, kRubReachLongest);
-        const int strokes = kRubFewestStrokes + static_cast<int>(unit() * (kRubMostStrokes - kRubFewestStrokes + 1));
-        const double stroke = between(kRubStrokeShortest, kRubStrokeLongest);
-        const engine::Vec2 along(static_cast<float>(std::cos(angle) * reach), static_cast<float>(std::sin(angle) * reach));
-        const engine::Vec2 across(-along.y, along.x);
-        std::vector<engine::Vec2> path;
-        for (int i = 0; i <= strokes; ++i) {
-            const float side = i % 2 == 0 ? -1.0f : 1.0f;
-            const float wobble = static_cast<float>(between(-kRubWobble, kRubWobble));
-            path.push_back(clamped(centre + along * side + across * wobble));
-        }
-        planTouch(now, strokes * stroke, path);
-        end = now + strokes * stroke;
-        char rest[64];
-        std::snprintf(rest, sizeof rest, " reach %.0f, %d strokes of %.2fs", reach, strokes, stroke);
-        text += pointText(centre) + rest;
-        break;
+    if (onButton) {
+        planned->text += " button";
     }
-    case Gesture::Pause: {
-        const double length = between(kPauseShortest, kPauseLongest);
-        end = now + length;
-        char rest[32];
-        std::snprintf(rest, sizeof rest, "%.2fs", length);
-        text += rest;
-        break;
+}
+
+void Monkey::planDrag(double now, Planned* planned) {
+    const engine::Vec2 from = anywhere();
+    const engine::Vec2 to = anywhere();
+    const double length = between(kDragShortest, kDragLongest);
+    planTouch(now, length, {from, to});
+    planned->end = now + length;
+    planned->text += pointText(from) + " to " + pointText(to) + " " + seconds(length);
+}
+
+void Monkey::planRub(double now, Planned* planned) {
+    const bool onFace = unit() < kRubOnFaceShare;
+    const engine::Vec2 centre =
+        onFace ? engine::Vec2(static_cast<float>(kFaceArea.getMinX() + unit() * kFaceArea.size.width),
+                              static_cast<float>(kFaceArea.getMinY() + unit() * kFaceArea.size.height))
+               : anywhere();
+    const double angle = between(0.0, 2.0 * M_PI);
+    const double reach = between(kRubReachShortest, kRubReachLongest);
+    const int strokes = kRubFewestStrokes + static_cast<int>(unit() * (kRubMostStrokes - kRubFewestStrokes + 1));
+    const double stroke = between(kRubStrokeShortest, kRubStrokeLongest);
+    // Back and forth along one line through the centre, each turn a little off it.
+    const engine::Vec2 along(static_cast<float>(std::cos(angle) * reach), static_cast<float>(std::sin(angle) * reach));
+    const engine::Vec2 across(-along.y, along.x);
+    std::vector<engine::Vec2> path;
+    for (int i = 0; i <= strokes; ++i) {
+        const float side = i % 2 == 0 ? -1.0f : 1.0f;
+        const float wobble = static_cast<float>(between(-kRubWobble, kRubWobble));
+        path.push_back(clamped(centre + along * side + across * wobble));
     }
-    case Gesture::Away: {
-        const double away = between(kAwayShortest, kAwayLongest);
-        planEvent(now, ScriptEvent::Type::Background);
-        char rest[64];
-        std::snprintf(rest, sizeof rest, "%.2fs", away);
-        text += rest;
-        if (unit() < kAwayJumpShare) {
-            const auto jump = static_cast<int64_t>(spread(kAwayJumpShortest, kAwayJumpLongest));
-            planEvent(now + kFrame, ScriptEvent::Type::Clock, jump);
-            text += ", clock +" + std::to_string(jump);
-        }
-        planEvent(now + away, ScriptEvent::Type::Foreground);
-        end = now + away;
-        break;
+    planTouch(now, strokes * stroke, path);
+    planned->end = now + strokes * stroke;
+    planned->text += pointText(centre) + " reach " + std::to_string(std::lround(reach)) + ", " +
+                     std::to_string(strokes) + " strokes of " + seconds(stroke);
+}
+
+void Monkey::planAway(double now, Planned* planned) {
+    const double away = between(kAwayShortest, kAwayLongest);
+    planEvent(now, ScriptEvent::Type::Background);
+    planned->text += seconds(away);
+    if (unit() < kAwayJumpShare) {
+        const auto jump = static_cast<int64_t>(spread(kAwayJumpShortest, kAwayJumpLongest));
+        planEvent(now + kFrame, ScriptEvent::Type::Clock, jump);
+        planned->text += ", clock +" + std::to_string(jump);
     }
-    case Gesture::ClockJump: {
-        const bool back = unit() < kJumpBackShare;
-        const auto jump = static_cast<int64_t>(back ? -spread(kJumpShortest, kJumpBackLongest)
-                                                    : spread(kJumpShortest, kJumpLongest));
-        planEvent(now, ScriptEvent::Type::Clock, jump);
-        text += (jump >= 0 ? "+" : "") + std::to_string(jump);
-        break;
-    }
-    }
-    nextGesture_ = end + between(kGapShortest, kGapLongest);
-    return text;
+    planEvent(now + away, ScriptEvent::Type::Foreground);
+    planned->end = now + away;
+}
+
+void Monkey::planClockJump(double now, Planned* planned) {
+    const bool back = unit() < kJumpBackShare;
+    const auto jump = static_cast<int64_t>(back ? -spread(kJumpShortest, kJumpBackLongest)
+                                                : spread(kJumpShortest, kJumpLongest));
+    planEvent(now, ScriptEvent::Type::Clock, jump);
+    planned->text += (jump >= 0 ? "+" : "") + std::to_string(jump);
 }
 
 void Monkey::planTouch(double from, double length, const std::vector<engine::Vec2>& path) {

@@ -46,8 +46,18 @@ public:
     std::string summary() const;
 
 private:
+    // A gesture planned: when it is over, and its description.
+    struct Planned {
+        double end;
+        std::string text;
+    };
     // Plans the next gesture from `now` on; returns its description.
     std::string plan(double now);
+    void planPress(double now, bool longPress, Planned* planned);
+    void planDrag(double now, Planned* planned);
+    void planRub(double now, Planned* planned);
+    void planAway(double now, Planned* planned);
+    void planClockJump(double now, Planned* planned);
     void planTouch(double from, double length, const std::vector<engine::Vec2>& path);
     void planEvent(double at, ScriptEvent::Type type, int64_t clockJump = 0);
 

@@ -24,7 +24,9 @@ public:
     // the director's scenes; changes nothing.
     void afterStep(double cpuSeconds, bool drewFrame);
 
-    // The table, a header line and one line a scene in the order they first ran.
+    // The table, a header line and one line a scene in the order they first ran: its frames,
+    // the median and largest CPU milliseconds of those that built nothing, how often it was
+    // built and its largest build in milliseconds.
     std::vector<std::string> table() const;
 
 private:
