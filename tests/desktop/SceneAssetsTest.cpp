@@ -1,5 +1,6 @@
 // Every scene of the desktop's scene table, built and run for its first seconds on the full
-// sample pack of a first start, names no asset the pack lacks: no "missing asset" line.
+// sample pack of a first start, in either language, names no asset the pack lacks: no
+// "missing asset" line.
 
 #include "SceneFixture.h"
 #include "SceneTable.h"
@@ -9,10 +10,11 @@
 
 #include <ostream>
 #include <string>
+#include <tuple>
 #include <vector>
 
 namespace desktop {
-// Test names and failures show the scene by its name.
+// Failures show the scene by its name.
 void PrintTo(const SceneEntry& entry, std::ostream* out) {
     *out << entry.name;
 }
@@ -22,17 +24,22 @@ namespace {
 
 constexpr double kFirstSeconds = 5.0;
 
-class SceneAssetsTest : public SceneFixture, public ::testing::WithParamInterface<desktop::SceneEntry> {
+// A scene, and whether the device is Japanese.
+using Case = std::tuple<desktop::SceneEntry, bool>;
+
+class SceneAssetsTest : public SceneFixture, public ::testing::WithParamInterface<Case> {
 protected:
     void SetUp() override {
         SceneFixture::SetUp();
         engine::FileUtils::getInstance()->setSearchPaths({VANTREL_SAMPLE_ASSETS});
+        sys::test::fixLanguage(std::get<1>(GetParam()));
         sys::clearLog();
     }
 
     // Read a second at a time, so that no line leaves the log's ring before it is read.
     std::vector<std::string> missingAssetsOver(double seconds) {
         std::vector<std::string> missing;
+        collect(&missing);
         for (double t = 0.0; t < seconds; t += 1.0) {
             advance(1.0);
             collect(&missing);
@@ -51,17 +58,15 @@ protected:
 };
 
 TEST_P(SceneAssetsTest, NamesNoAssetThePackLacks) {
-    runScene(GetParam().create());
-    std::vector<std::string> missing;
-    collect(&missing);
-    const std::vector<std::string> later = missingAssetsOver(kFirstSeconds);
-    missing.insert(missing.end(), later.begin(), later.end());
-    EXPECT_EQ(missing, std::vector<std::string>{}) << GetParam().name;
+    runScene(std::get<0>(GetParam()).create());
+    EXPECT_EQ(missingAssetsOver(kFirstSeconds), std::vector<std::string>{});
 }
 
-INSTANTIATE_TEST_SUITE_P(EveryScene, SceneAssetsTest, ::testing::ValuesIn(desktop::sceneTable()),
-                         [](const ::testing::TestParamInfo<desktop::SceneEntry>& info) {
-                             return std::string(info.param.name);
+INSTANTIATE_TEST_SUITE_P(EveryScene, SceneAssetsTest,
+                         ::testing::Combine(::testing::ValuesIn(desktop::sceneTable()), ::testing::Bool()),
+                         [](const ::testing::TestParamInfo<Case>& info) {
+                             return std::string(std::get<0>(info.param).name) +
+                                    (std::get<1>(info.param) ? "_ja" : "_en");
                          });
 
 } // namespace
