@@ -1,6 +1,10 @@
 #include "Monkey.h"
 
+#include "core/ModalDialog.h"
+
 #include "engine/Director.h"
+#include "engine/EventDispatcher.h"
+#include "engine/EventListenerTouchOneByOne.h"
 #include "engine/Menu.h"
 #include "engine/MenuItem.h"
 #include "engine/Scene.h"
@@ -33,8 +37,16 @@ const Kind kKinds[Monkey::kGestureKinds] = {
 };
 
 // Taps and long presses on a button this often, when the scene shows one; within its middle.
-constexpr double kButtonShare = 0.75;
+// The rest go anywhere, where a story's talk window takes them, or nothing does.
+constexpr double kButtonShare = 0.6;
 constexpr float kButtonInset = 0.1f;
+// Now and then a tap comes again and again at one place, as an impatient player taps through
+// a story.
+constexpr double kBurstShare = 0.3;
+constexpr int kBurstFewest = 2;
+constexpr int kBurstMost = 8;
+constexpr double kBurstGapShortest = 0.25;
+constexpr double kBurstGapLongest = 0.6;
 
 // Lengths, in seconds.
 constexpr double kLongPressShortest = 0.6;
@@ -112,24 +124,60 @@ engine::Rect worldBox(const engine::Node& node) {
     return right > left && top > bottom ? engine::Rect(left, bottom, right - left, top - bottom) : engine::Rect::ZERO;
 }
 
-// Read only: nothing here sorts, caches or touches what the game computes.
-void collectButtons(const engine::Node& node, std::vector<engine::Rect>* out) {
+// What takes touches, in draw order: buttons, and nodes whose own listener swallows the touches
+// it claims (a talk window), which hide what is drawn before them in their box, or a modal
+// dialog that is up, which hides it all.
+struct Touchable {
+    engine::Rect box;
+    bool button;
+};
+
+bool swallows(const engine::Node& node) {
+    for (const engine::EventListener* listener :
+         engine::Director::getInstance()->getEventDispatcher()->getListenersForTarget(&node)) {
+        const auto* oneByOne = dynamic_cast<const engine::EventListenerTouchOneByOne*>(listener);
+        if (oneByOne && oneByOne->isEnabled() && !oneByOne->isPaused() && oneByOne->isSwallowTouches()) {
+            return true;
+        }
+    }
+    return false;
+}
+
+// Read only: children are ordered in a copy, and nothing the game computes is touched.
+void collectTouchables(const engine::Node& node, std::vector<Touchable>* out) {
     if (!node.isVisible()) {
         return; // nothing under a hidden node takes a touch
     }
-    if (const auto* menu = dynamic_cast<const engine::Menu*>(&node); menu && menu->isEnabled() && menu->isRunning()) {
-        for (const engine::Node* child : menu->getChildren()) {
-            const auto* item = dynamic_cast<const engine::MenuItem*>(child);
-            if (item && item->isVisible() && item->isEnabled()) {
-                const engine::Rect box = worldBox(*item);
+    std::vector<const engine::Node*> children(node.getChildren().begin(), node.getChildren().end());
+    std::stable_sort(children.begin(), children.end(), [](const engine::Node* a, const engine::Node* b) {
+        return a->getLocalZOrder() < b->getLocalZOrder();
+    });
+    auto child = children.begin();
+    for (; child != children.end() && (*child)->getLocalZOrder() < 0; ++child) {
+        collectTouchables(**child, out);
+    }
+    if (const auto* menu = dynamic_cast<const engine::Menu*>(&node)) {
+        if (menu->isEnabled() && menu->isRunning()) {
+            for (const engine::Node* c : menu->getChildren()) {
+                const auto* item = dynamic_cast<const engine::MenuItem*>(c);
+                const engine::Rect box = item && item->isVisible() && item->isEnabled() ? worldBox(*item) : engine::Rect::ZERO;
                 if (box.size.width > 0.0f) {
-                    out->push_back(box);
+                    out->push_back({box, true});
                 }
             }
         }
+    } else if (const auto* modal = dynamic_cast<const ModalDialog*>(&node); modal && modal->hasTouch()) {
+        // A dialog that is up takes every touch, wherever it is.
+        const engine::Size area = designSize();
+        out->push_back({engine::Rect(0.0f, 0.0f, area.width, area.height), false});
+    } else if (node.isRunning() && swallows(node)) {
+        const engine::Rect box = worldBox(node);
+        if (box.size.width > 0.0f) {
+            out->push_back({box, false});
+        }
     }
-    for (const engine::Node* child : node.getChildren()) {
-        collectButtons(*child, out);
+    for (; child != children.end(); ++child) {
+        collectTouchables(**child, out);
     }
 }
 
@@ -138,9 +186,19 @@ void collectButtons(const engine::Node& node, std::vector<engine::Rect>* out) {
 Monkey::Monkey(uint32_t seed) : random_(seed), seed_(seed), nextGesture_(kFirstGesture), nextFinger_(kFirstFinger) {}
 
 std::vector<engine::Rect> Monkey::buttons(engine::Scene* scene) {
-    std::vector<engine::Rect> out;
+    std::vector<Touchable> touchables;
     if (scene) {
-        collectButtons(*scene, &out);
+        collectTouchables(*scene, &touchables);
+    }
+    std::vector<engine::Rect> out;
+    for (size_t i = 0; i < touchables.size(); ++i) {
+        const engine::Rect& box = touchables[i].box;
+        const engine::Vec2 centre(box.getMidX(), box.getMidY());
+        const bool hidden = std::any_of(touchables.begin() + static_cast<long>(i) + 1, touchables.end(),
+                                        [&](const Touchable& t) { return !t.button && t.box.containsPoint(centre); });
+        if (touchables[i].button && !hidden) {
+            out.push_back(box);
+        }
     }
     return out;
 }
@@ -190,11 +248,19 @@ void Monkey::planPress(double now, bool longPress, Planned* planned) {
     bool onButton = false;
     const engine::Vec2 at = aim(&onButton);
     const double hold = longPress ? between(kLongPressShortest, kLongPressLongest) : TouchScript::kTapLength;
-    planTouch(now, hold, {at});
-    planned->end = now + hold;
+    const bool burst = !longPress && unit() < kBurstShare;
+    const int presses = burst ? kBurstFewest + static_cast<int>(unit() * (kBurstMost - kBurstFewest + 1)) : 1;
+    const double every = burst ? between(kBurstGapShortest, kBurstGapLongest) : 0.0;
+    for (int i = 0; i < presses; ++i) {
+        planTouch(now + i * every, hold, {at});
+    }
+    planned->end = now + (presses - 1) * every + hold;
     planned->text += pointText(at);
     if (longPress) {
         planned->text += " " + seconds(hold);
+    }
+    if (burst) {
+        planned->text += " x" + std::to_string(presses) + " every " + seconds(every);
     }
     if (onButton) {
         planned->text += " button";

@@ -37,7 +37,9 @@ public:
     std::vector<ScriptEvent> due(double now, std::vector<std::string>* started);
 
     // Where a player could press in `scene`: the world boxes of its visible, enabled menu items
-    // in visible, enabled, running menus, within the design area.
+    // in visible, enabled, running menus, within the design area, but for those whose centre a
+    // node drawn after them covers that swallows the touches it claims, and those under a modal
+    // dialog that is up (core/ModalDialog.h).
     static std::vector<engine::Rect> buttons(engine::Scene* scene);
 
     uint32_t seed() const { return seed_; }

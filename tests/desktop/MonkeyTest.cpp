@@ -1,6 +1,9 @@
 #include "Monkey.h"
 
+#include "core/ModalDialog.h"
 #include "EngineHarness.h"
+#include "engine/EventDispatcher.h"
+#include "engine/EventListenerTouchOneByOne.h"
 #include "engine/Menu.h"
 #include "engine/MenuItem.h"
 #include "engine/Scene.h"
@@ -81,6 +84,52 @@ TEST_F(MonkeyTest, ButtonsAreTheVisibleEnabledItemsOfRunningMenus) {
     EXPECT_TRUE(Monkey::buttons(nullptr).empty());
 }
 
+TEST_F(MonkeyTest, ADialogThatSwallowsTouchesHidesTheButtonsBehindItButNotItsOwn) {
+    engine::Layer* layer = engine::Layer::create();
+    layer->addChild(menu({item(160, 240, 40, 40), item(160, 40, 40, 40)}));
+    engine::Node* dialog = engine::Node::create();
+    dialog->setContentSize(engine::Size(200, 200));
+    dialog->setPosition(60, 140);
+    dialog->addChild(menu({item(100, 20, 60, 30)}));
+    layer->addChild(dialog, 5);
+    engine::EventListenerTouchOneByOne* swallow = engine::EventListenerTouchOneByOne::create();
+    swallow->setSwallowTouches(true);
+    swallow->onTouchBegan = [](engine::Touch*, engine::Event*) { return true; };
+    engine::Director::getInstance()->getEventDispatcher()->addEventListenerWithSceneGraphPriority(swallow, dialog);
+    engine::Scene* scene = engine::test::runScene(layer);
+
+    EXPECT_EQ(Monkey::buttons(scene), (std::vector<engine::Rect>{engine::Rect(140, 20, 40, 40), engine::Rect(130, 145, 60, 30)}))
+        << "the one outside the dialog, and the dialog's own";
+    swallow->setSwallowTouches(false);
+    EXPECT_EQ(Monkey::buttons(scene).size(), 3u);
+}
+
+// A dialog of the scene kit, blank.
+class SmallDialog : public ModalDialog {
+public:
+    static SmallDialog* create() {
+        auto* dialog = new SmallDialog();
+        dialog->initWithTexture(nullptr, engine::Rect(0, 0, 100, 60), false);
+        dialog->autorelease();
+        return dialog;
+    }
+};
+
+TEST_F(MonkeyTest, AModalDialogThatIsUpHidesEveryButtonBehindIt) {
+    engine::Layer* layer = engine::Layer::create();
+    layer->addChild(menu({item(160, 40, 40, 40)}));
+    SmallDialog* dialog = SmallDialog::create();
+    dialog->addChild(menu({item(50, 30, 40, 20)}));
+    layer->addChild(dialog, 5);
+    engine::Scene* scene = engine::test::runScene(layer);
+    dialog->park();
+    EXPECT_EQ(Monkey::buttons(scene).size(), 1u) << "a parked dialog's buttons are off screen";
+
+    dialog->placeAtCentre();
+    EXPECT_EQ(Monkey::buttons(scene), (std::vector<engine::Rect>{engine::Rect(140, 230, 40, 20)}))
+        << "only the dialog's own, far as the other is from it";
+}
+
 TEST_F(MonkeyTest, ASeedPlaysTheSameGesturesAgainAndEachGestureIsWhole) {
     const Played first = play(5, 120.0);
     const Played again = play(5, 120.0);
@@ -132,7 +181,7 @@ TEST_F(MonkeyTest, MostTapsLandOnAButtonWhenTheSceneShowsOne) {
     engine::Layer* layer = engine::Layer::create();
     layer->addChild(menu({item(160, 100, 60, 30)}));
     engine::test::runScene(layer);
-    const Played played = play(11, 300.0);
+    const Played played = play(11, 600.0);
     int taps = 0;
     int onButton = 0;
     for (const std::string& g : played.gestures) {
@@ -141,9 +190,9 @@ TEST_F(MonkeyTest, MostTapsLandOnAButtonWhenTheSceneShowsOne) {
             onButton += g.find(" button") != std::string::npos;
         }
     }
-    ASSERT_GT(taps, 50);
-    EXPECT_GT(onButton, taps * 6 / 10);
-    EXPECT_LT(onButton, taps * 9 / 10) << "and some anywhere";
+    ASSERT_GT(taps, 80);
+    EXPECT_GT(onButton, taps * 45 / 100);
+    EXPECT_LT(onButton, taps * 75 / 100) << "and some anywhere";
 }
 
 } // namespace
