@@ -3,6 +3,7 @@
 
 #include "core/PlaceholderLayer.h"
 #include "core/SceneServices.h"
+#include "rpg/BattleActorOwner.h"
 #include "rpg/CutinOwner.h"
 #include "rpg/EscapeDialogOwner.h"
 #include "rpg/ItemListOwner.h"
@@ -11,6 +12,7 @@
 
 class BattleLayer : public PlaceholderLayer,
                     public BattleLayerServices,
+                    public BattleActorOwner,
                     public CutinOwner,
                     public EscapeDialogOwner,
                     public ItemUseDialogOwner,
@@ -25,6 +27,18 @@ public:
     void callbackReward() override {}
     void callbackNothing() override {}
     void cutinDone(bool, int) override {}
+
+    bool isBusy() const override { return false; }
+    bool isMemberMenuShown() const override { return false; }
+    void menuShownAnimation(int) override {}
+    void cutinTapped(int) override {}
+    void movieTapped(int) override {}
+    void itemTapped(int) override {}
+    void cureAnimationDone(int) override {}
+    void attackDone(bool, int) override {}
+    void monsterDamgeAnimationDone(bool) override {}
+    void ougiAttackDone(bool, int) override {}
+    void monsterDead(int) override {}
 
     void escapeOKTapped() override {}
     void itemOKTapped() override {}
