@@ -424,8 +424,9 @@ TEST_F(BattlePlayerControllerTest, AGaugeClampsItsValueAndTurnsRedAtThirtyPercen
 }
 
 TEST_F(BattlePlayerControllerTest, AGaugeSetsItsNumbersAboveTheBar) {
+    FakeShop* shop = runOwner<FakeShop>();
     BattleStatusLabel* gauge = BattleStatusLabel::create("hp_gauge_in", "hp_gauge_out", 100, "HP:");
-    runOwner<FakeShop>()->addChild(gauge);
+    shop->addChild(gauge);
     // The bar is 100 wide; "HP:" is three glyphs of 20.
     EXPECT_EQ(gauge->getNumber()->getPosition(), engine::Vec2(40, 15));
     EXPECT_EQ(gauge->getCaption()->getPosition(), engine::Vec2(-50 + 30 + 10, 15));
