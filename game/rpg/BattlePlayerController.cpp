@@ -333,6 +333,7 @@ void BattlePlayerController::damage(double amount) {
     const uint64_t hit = HitNumber::amountOf(amount);
     const uint64_t hp = record.getHP();
     record.setHP(hp > hit ? hp - hit : 0);
+    // The record's dead flag is the gauge's from before this hit.
     record.setDead(hpGauge->isDead());
     showHP(true);
     const bool dead = hpGauge->isDead();
