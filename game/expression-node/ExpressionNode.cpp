@@ -173,8 +173,13 @@ void ExpressionNode::updateColor() {
 void ExpressionNode::draw(engine::Renderer* renderer, const engine::Mat4& transform, uint32_t) {
     if (ended_ || getOpacity() == 0 || !player_ || !sExpressionDevice)
         return;
+    // One command a node, queued once a frame: it draws with the transform of this visit, kept
+    // here so that queueing it allocates nothing.
+    drawTransform_ = transform;
     command_.init(getGlobalZOrder());
-    command_.func = [this, transform] { drawExpression(transform); };
+    if (!command_.func) {
+        command_.func = [this] { drawExpression(drawTransform_); };
+    }
     renderer->addCommand(&command_);
 }
 

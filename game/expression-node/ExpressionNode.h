@@ -69,4 +69,5 @@ private:
     bool followPosition_ = false;
     IExpressionPlayer* player_ = nullptr;
     engine::CustomCommand command_;
+    engine::Mat4 drawTransform_;
 };
