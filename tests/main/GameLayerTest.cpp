@@ -36,6 +36,12 @@ template <class T> std::vector<T*> childrenOf(const engine::Node* node, int z) {
     return out;
 }
 
+// The idle balloon's, gauge's, touch counter's and bubble countdown's timers.
+std::vector<bool> timersRunning(const GameLayer* home) {
+    return {home->getIdleBalloon()->isTimerRunning(), home->getFeel()->isTimerRunning(),
+            home->getTouchTime()->isTimerRunning(), home->getBubbleTime()->isTimerRunning()};
+}
+
 class HomeTest : public MainSceneFixture {
 protected:
     void SetUp() override {
@@ -67,10 +73,7 @@ TEST_F(HomeTest, BuiltUnderItsTagWithItsWidgetsInPlaceAndItsTimersRunning) {
     EXPECT_EQ(hostCallCount("showBannerJni"), 1);
     EXPECT_EQ(home->getTutorialDialog(), nullptr);
     EXPECT_FALSE(home->isTimerStopped());
-    for (WidgetStandIn* timer : std::initializer_list<WidgetStandIn*>{
-             home->getIdleBalloon(), home->getFeel(), home->getTouchTime(), home->getBubbleTime()}) {
-        EXPECT_TRUE(timer->isTimerRunning());
-    }
+    EXPECT_EQ(timersRunning(home), std::vector<bool>(4, true));
     EXPECT_FALSE(home->isAnswerBalloonVisible());
     EXPECT_FALSE(home->isIdleBalloonVisible());
     EXPECT_FALSE(home->isQuesDialogVisible());
@@ -321,16 +324,13 @@ TEST_F(HomeTest, TheTimerGroupStopsAndStartsTogetherOnlyOnceTheTutorialIsDone) {
     home->makeBubble();
     home->stopAllTimer();
     EXPECT_TRUE(home->isTimerStopped());
-    const std::vector<WidgetStandIn*> timers = {home->getIdleBalloon(), home->getFeel(), home->getTouchTime(),
-                                                home->getBubbleTime(), childrenOf<BubbleSprite>(home, 9)[0]};
-    for (WidgetStandIn* timer : timers) {
-        EXPECT_FALSE(timer->isTimerRunning());
-    }
+    BubbleSprite* bubble = childrenOf<BubbleSprite>(home, 9)[0];
+    EXPECT_EQ(timersRunning(home), std::vector<bool>(4, false));
+    EXPECT_FALSE(bubble->isTimerRunning());
     home->startAllTimer();
     EXPECT_FALSE(home->isTimerStopped());
-    for (WidgetStandIn* timer : timers) {
-        EXPECT_TRUE(timer->isTimerRunning());
-    }
+    EXPECT_EQ(timersRunning(home), std::vector<bool>(4, true));
+    EXPECT_TRUE(bubble->isTimerRunning());
     home->showSNSDialog();
     EXPECT_TRUE(home->isTimerStopped());
     home->closeSNSDialog();

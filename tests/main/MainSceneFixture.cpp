@@ -1,6 +1,23 @@
 #include "MainSceneFixture.h"
 
+#include "SampleHeroine.h"
+
 #include "core/GameSettings.h"
+#include "main/GameLayer.h"
+#include "main/TimerNumberSprite.h"
+
+#include <cstdio>
+#include <fstream>
+
+namespace {
+
+std::string threeDigits(int n) {
+    char text[16];
+    std::snprintf(text, sizeof(text), "%03d", n);
+    return text;
+}
+
+} // namespace
 
 void MainSceneFixture::writeTitlePackage() {
     writeSheet("Title_Title.plist",
@@ -17,18 +34,37 @@ void MainSceneFixture::writeTitlePackage() {
 }
 
 void MainSceneFixture::writeHomePackage() {
-    writeSheet("Main_Main.plist", {{"back_main", 320, 480},
-                                   {"back_shop", 320, 480},
-                                   {"back300", 160, 240},
-                                   {"scroll_button", 56, 56},
-                                   {"font_menu", 80, 32},
-                                   {"font_menu_en", 80, 32}});
+    std::vector<Frame> frames = {{"back_main", 320, 480},     {"back_shop", 320, 480},     {"back300", 160, 240},
+                                 {"scroll_button", 56, 56},    {"font_menu", 80, 32},       {"font_menu_en", 80, 32},
+                                 {"hand", 140, 140},           {"heart_out", 100, 90},      {"lgauge_in", 360, 60},
+                                 {"lgauge_out", 360, 60},      {"outer_sakura", 80, 80},    {"font_tfeel", 200, 48},
+                                 {"font_tfeel_en", 200, 48},   {"font_fleft", 160, 40},     {"font_fleft_en", 160, 40},
+                                 {"btnFtime_ON", 120, 40},     {"number_com", 16, 44},      {"wnumber_com", 16, 44},
+                                 {"number_slash", 24, 44},     {"number_plus", 32, 44},     {"number_minus", 32, 44}};
+    for (int d = 0; d <= 9; ++d) {
+        frames.push_back({TimerNumberSprite::frameName(d, false), kDigitWidth, kDigitHeight});
+        frames.push_back({TimerNumberSprite::frameName(d, true), kDigitWidth, kDigitHeight});
+    }
+    writeSheet("Main_Main.plist", frames);
     writePackageFile("touchLevel.plist", {{"power000", kTouchPower}, {"power001", 5}});
     writePackageFile("quesLevel.plist", {{"power000", kQuesPower}, {"power001", 9}});
-    writePackageFile("shop_keyitem.plist", {{"maxCount", 0}, {"value000", "100000"}});
+    engine::ValueMap keyItems = {{"maxCount", 11}};
+    for (int level = 0; level <= 11; ++level) {
+        keyItems["value" + threeDigits(level)] = kKeyItemPrice;
+    }
+    writePackageFile("shop_keyitem.plist", keyItems);
     for (const char* effect : {"particle_touchcombo.plist", "particle_coin.plist", "particle_heart.plist"}) {
         writeParticle(effect);
     }
+}
+
+void MainSceneFixture::writeHeroine() {
+    // Made once: the model is the same in every test.
+    static const std::vector<unsigned char> model = samples::sampleHeroineFile(samples::kHomeFraming);
+    std::ofstream out(package + GameLayer::kHeroineModel, std::ios::binary);
+    out.write(reinterpret_cast<const char*>(model.data()), static_cast<std::streamsize>(model.size()));
+    ASSERT_TRUE(out.good());
+    writeImage("line.png", 8, 8);
 }
 
 void MainSceneFixture::finishTutorials() {

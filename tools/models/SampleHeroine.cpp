@@ -54,7 +54,10 @@ PSBWriterValue ellipseTexture(unsigned w, unsigned h, uint32_t rgb, float rim) {
     return psbtest::rgba8Texture(w, h, pixels);
 }
 
-void part(psbtest::ModelBuilder& model, const char* name, unsigned w, unsigned h, uint32_t rgb, float rim) {
+void part(psbtest::ModelBuilder& model, const char* name, unsigned width, unsigned height, uint32_t rgb, float rim,
+          float scale) {
+    const unsigned w = static_cast<unsigned>(std::lround(width * scale));
+    const unsigned h = static_cast<unsigned>(std::lround(height * scale));
     model.source(name, ellipseTexture(w, h, rgb, rim));
     model.icon(name, name, 0, 0, static_cast<int>(w), static_cast<int>(h), w * 0.5f, h * 0.5f);
 }
@@ -83,33 +86,34 @@ Layer driven(const char* label, int index, float span, const FrameContent& from,
 
 enum Parameter { P_HEAD = 0, P_EYE = 1, P_TALK = 2, P_BUST = 3 };
 
-Motion baseMotion() {
+Motion baseMotion(const Framing& f) {
+    const float k = f.scale;
     Motion motion;
     // Breathing: the whole figure bobs by four units over two seconds, looping.
     Layer body("body");
     body.set("inheritMask", PSBWriterValue() = kInherit);
-    body.frame(0, psbtest::FRAME_TWEEN, FrameContent().source("body", "body").coord(0, 120));
-    body.frame(60, psbtest::FRAME_TWEEN, FrameContent().source("body", "body").coord(0, 114));
-    body.frame(120, psbtest::FRAME_KEY, FrameContent().source("body", "body").coord(0, 120));
+    body.frame(0, psbtest::FRAME_TWEEN, FrameContent().source("body", "body").coord(0, f.bodyY));
+    body.frame(60, psbtest::FRAME_TWEEN, FrameContent().source("body", "body").coord(0, f.bodyY - 6 * k));
+    body.frame(120, psbtest::FRAME_KEY, FrameContent().source("body", "body").coord(0, f.bodyY));
 
     body.child(Layer("bust_anchor", psbtest::LAYER_SHAPE)
                    .set("shape", PSBWriterValue() = 0)
                    .set("inheritMask", PSBWriterValue() = kInherit)
-                   .frame(0, psbtest::FRAME_KEY, FrameContent().coord(0, -40)));
-    body.child(driven("bust", P_BUST, 20, FrameContent().source("bust", "bust").coord(0, -52),
-                      FrameContent().source("bust", "bust").coord(0, -28)));
+                   .frame(0, psbtest::FRAME_KEY, FrameContent().coord(0, -40 * k)));
+    body.child(driven("bust", P_BUST, 20, FrameContent().source("bust", "bust").coord(0, -52 * k),
+                      FrameContent().source("bust", "bust").coord(0, -28 * k)));
 
-    Layer head = driven("head", P_HEAD, 20, FrameContent().source("head", "head").coord(0, -205).angle(-12),
-                        FrameContent().source("head", "head").coord(0, -205).angle(12));
+    Layer head = driven("head", P_HEAD, 20, FrameContent().source("head", "head").coord(0, -205 * k).angle(-12),
+                        FrameContent().source("head", "head").coord(0, -205 * k).angle(12));
     FrameContent open = FrameContent().zoom(1, 1);
     FrameContent shut = FrameContent().zoom(1, 0.12f);
-    head.child(driven("eye_l", P_EYE, 6, FrameContent(open).source("eye", "eye").coord(-32, -6),
-                      FrameContent(shut).source("eye", "eye").coord(-32, -6)));
-    head.child(driven("eye_r", P_EYE, 6, FrameContent(open).source("eye", "eye").coord(32, -6),
-                      FrameContent(shut).source("eye", "eye").coord(32, -6)));
+    head.child(driven("eye_l", P_EYE, 6, FrameContent(open).source("eye", "eye").coord(-32 * k, -6 * k),
+                      FrameContent(shut).source("eye", "eye").coord(-32 * k, -6 * k)));
+    head.child(driven("eye_r", P_EYE, 6, FrameContent(open).source("eye", "eye").coord(32 * k, -6 * k),
+                      FrameContent(shut).source("eye", "eye").coord(32 * k, -6 * k)));
     head.child(driven("mouth", P_TALK, 10,
-                      FrameContent().source("mouth", "mouth").coord(0, 44).zoom(1, 0.25f),
-                      FrameContent().source("mouth", "mouth").coord(0, 44).zoom(1, 1.3f)));
+                      FrameContent().source("mouth", "mouth").coord(0, 44 * k).zoom(1, 0.25f),
+                      FrameContent().source("mouth", "mouth").coord(0, 44 * k).zoom(1, 1.3f)));
     body.child(head);
 
     motion.layer(body);
@@ -223,6 +227,22 @@ PSBWriterValue timelines() {
         timeline("sample_ai00", 150, false,
                  {track("head_lr", {{0, 0}, {60, -8}, {150, -4}}, 150), track("eye", {{0, 0}, {60, 5}, {150, 3}}, 150),
                   track("mouth_talk", {{0, 0.2f}, {90, 0}}, 150)}),
+        // The reactions to a tap on her bust: shy, laughing, sulking, cross. Each ends before
+        // its reaction's time is up, so she is seen back in her waiting pose.
+        timeline("sample_05", 150, false,
+                 {track("head_lr", {{0, 0}, {20, -9}, {110, -9}, {150, 0}}, 150),
+                  track("eye", {{0, 0}, {20, 4}, {110, 4}, {150, 0}}, 150),
+                  track("mouth_talk", {{0, 0}, {30, 0.5f}, {90, 0.2f}, {130, 0}}, 150)}),
+        timeline("sample_03", 210, false,
+                 {track("head_lr", {{0, 0}, {30, 6}, {60, -6}, {90, 6}, {120, -6}, {180, 0}}, 210),
+                  track("mouth_talk", {{0, 0}, {15, 1}, {45, 0.3f}, {75, 1}, {105, 0.3f}, {180, 0}}, 210)}),
+        timeline("do00", 180, false,
+                 {track("head_lr", {{0, 0}, {25, 10}, {140, 10}, {180, 0}}, 180),
+                  track("eye", {{0, 0}, {25, 3}, {140, 3}, {180, 0}}, 180)}),
+        timeline("do02", 220, false,
+                 {track("head_lr", {{0, 0}, {10, -10}, {20, 10}, {30, -10}, {40, 10}, {60, 0}}, 220),
+                  track("eye", {{0, 0}, {10, 5}, {170, 5}, {220, 0}}, 220),
+                  track("mouth_talk", {{0, 1}, {60, 0.6f}, {120, 1}, {200, 0}}, 220)}),
     });
 }
 
@@ -273,28 +293,30 @@ const std::vector<std::string>& sampleHeroineTimelines() {
     static const std::vector<std::string> labels = {
         "raku05",    "raku02",    "ki00",      "ki01",   "ki04",   "ai00",     "odoroki03", "ki02",
         "ki03",      "ai01",      "ai03",      "ai04",   "do03",   "odoroki00", "odoroki01", "raku01",
-        "raku04",    "jump00",    "sample_00", "sample_01", "sample_02", "sample_04", "sample_ai00"};
+        "raku04",    "jump00",    "sample_00", "sample_01", "sample_02", "sample_04", "sample_ai00",
+        "sample_05", "sample_03", "do00",      "do02"};
     return labels;
 }
 
-psbtest::ModelBuilder sampleHeroineModel() {
+psbtest::ModelBuilder sampleHeroineModel(const Framing& framing) {
+    const float k = framing.scale;
     psbtest::ModelBuilder model;
     model.label("vod");
     model.screenSize(640, 960, 320, 480);
-    part(model, "body", 200, 360, 0x5A7BD0, 0.04f);
-    part(model, "bust", 150, 70, 0x6D8DE0, 0.1f);
-    part(model, "head", 170, 190, 0xF6D7C3, 0.03f);
-    part(model, "eye", 30, 22, 0x40306A, 0.2f);
-    part(model, "mouth", 40, 16, 0xC04050, 0.2f);
-    model.motion("vod", "base", baseMotion());
+    part(model, "body", 200, 360, 0x5A7BD0, 0.04f, k);
+    part(model, "bust", 150, 70, 0x6D8DE0, 0.1f, k);
+    part(model, "head", 170, 190, 0xF6D7C3, 0.03f, k);
+    part(model, "eye", 30, 22, 0x40306A, 0.2f, k);
+    part(model, "mouth", 40, 16, 0xC04050, 0.2f, k);
+    model.motion("vod", "base", baseMotion(framing));
     model.metadata() = metadata();
     return model;
 }
 
-std::vector<unsigned char> sampleHeroineFile() {
+std::vector<unsigned char> sampleHeroineFile(const Framing& framing) {
     StructCryptFilter filter;
     filter.Seed();
-    return sampleHeroineModel().image(&filter, 3);
+    return sampleHeroineModel(framing).image(&filter, 3);
 }
 
 } // namespace samples

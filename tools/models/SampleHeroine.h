@@ -13,10 +13,22 @@ namespace samples {
 // Timeline labels of the sample heroine, idle first.
 const std::vector<std::string>& sampleHeroineTimelines();
 
+// Where she stands in the 640 x 960 reference frame: her size, and the height of her body's
+// centre below the frame's centre (reference pixels, y down).
+struct Framing {
+    float scale = 1.0f;
+    float bodyY = 120.0f;
+};
+// Standing in the middle of the frame: the story scenes' figure.
+constexpr Framing kStandingFraming{};
+// The home screen's figure: larger and higher, so that the home screen, which draws her 180
+// frame pixels lower, finds her face, bust and legs where it takes their touches.
+constexpr Framing kHomeFraming{1.75f, -89.0f};
+
 // The model as a writer tree.
-psbtest::ModelBuilder sampleHeroineModel();
+psbtest::ModelBuilder sampleHeroineModel(const Framing& framing = kStandingFraming);
 
 // The model file as shipped: header and body scrambled with the model-file keystream.
-std::vector<unsigned char> sampleHeroineFile();
+std::vector<unsigned char> sampleHeroineFile(const Framing& framing = kStandingFraming);
 
 } // namespace samples

@@ -1,19 +1,31 @@
-// Writes the sample heroine model file, scrambled as shipped, to every path given.
+// Writes the sample heroine model file, scrambled as shipped, to every path given: framed for
+// the story scenes, or for the home screen after --home (--standing switches back).
 
 #include "SampleHeroine.h"
 
 #include <cstdio>
+#include <cstring>
 #include <vector>
 
 int main(int argc, char** argv) {
     if (argc < 2) {
-        std::fprintf(stderr, "usage: sample_model_maker <out.psb>...\n");
+        std::fprintf(stderr, "usage: sample_model_maker [--home|--standing] <out.psb>...\n");
         return 2;
     }
-    const std::vector<unsigned char> file = samples::sampleHeroineFile();
+    const std::vector<unsigned char> standing = samples::sampleHeroineFile(samples::kStandingFraming);
+    const std::vector<unsigned char> home = samples::sampleHeroineFile(samples::kHomeFraming);
+    const std::vector<unsigned char>* file = &standing;
     for (int i = 1; i < argc; ++i) {
+        if (std::strcmp(argv[i], "--home") == 0) {
+            file = &home;
+            continue;
+        }
+        if (std::strcmp(argv[i], "--standing") == 0) {
+            file = &standing;
+            continue;
+        }
         std::FILE* out = std::fopen(argv[i], "wb");
-        bool ok = out && std::fwrite(file.data(), 1, file.size(), out) == file.size();
+        bool ok = out && std::fwrite(file->data(), 1, file->size(), out) == file->size();
         if (out && std::fclose(out) != 0)
             ok = false;
         if (!ok) {
