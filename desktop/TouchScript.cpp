@@ -52,6 +52,40 @@ bool atEnd(std::istringstream& in) {
     return !(in >> rest);
 }
 
+// Numbers to the end of the line: pairs of coordinates, two points at least, then a length.
+bool pathAndLength(std::istringstream& in, std::vector<engine::Vec2>* path, double* length) {
+    std::vector<double> numbers;
+    double v = 0.0;
+    while (number(in, &v)) {
+        numbers.push_back(v);
+    }
+    if (!atEnd(in) || numbers.size() < 5 || numbers.size() % 2 == 0) {
+        return false;
+    }
+    *length = numbers.back();
+    for (size_t i = 0; i + 1 < numbers.size(); i += 2) {
+        path->emplace_back(static_cast<float>(numbers[i]), static_cast<float>(numbers[i + 1]));
+    }
+    return true;
+}
+
+bool validLength(double length) {
+    return length > 0.0 && length <= TouchScript::kMaxTime;
+}
+
+// The point at `distance` along the path.
+engine::Vec2 along(const std::vector<engine::Vec2>& path, double distance) {
+    for (size_t i = 1; i < path.size(); ++i) {
+        const double segment = path[i - 1].distance(path[i]);
+        if (distance <= segment && segment > 0.0) {
+            const float f = static_cast<float>(distance / segment);
+            return path[i - 1] + (path[i] - path[i - 1]) * f;
+        }
+        distance -= segment;
+    }
+    return path.back();
+}
+
 } // namespace
 
 TouchScript TouchScript::parse(const std::string& text) {
@@ -84,6 +118,7 @@ TouchScript TouchScript::parse(const std::string& text) {
         engine::Vec2 from;
         engine::Vec2 to;
         double length = 0.0;
+        std::vector<engine::Vec2> path;
         if (action == "tap" && point(in, &from)) {
             double every = 0.0;
             double until = time;
@@ -108,16 +143,10 @@ TouchScript TouchScript::parse(const std::string& text) {
                 script.addTouch(at + kTapLength, ScriptEvent::Type::TouchEnded, from, finger);
             }
         } else if (action == "drag" && point(in, &from) && point(in, &to) && number(in, &length) &&
-                   atEnd(in) && length > 0.0 && length <= kMaxTime) {
-            const int finger = script.nextFinger_++;
-            script.addTouch(time, ScriptEvent::Type::TouchBegan, from, finger);
-            const int steps = std::max(1, static_cast<int>(std::ceil(length / kFrame - 1e-9)));
-            for (int i = 1; i <= steps; ++i) {
-                const float f = static_cast<float>(i) / steps;
-                const engine::Vec2 at(from.x + (to.x - from.x) * f, from.y + (to.y - from.y) * f);
-                script.addTouch(time + length * f, ScriptEvent::Type::TouchMoved, at, finger);
-            }
-            script.addTouch(time + length, ScriptEvent::Type::TouchEnded, to, finger);
+                   atEnd(in) && validLength(length)) {
+            script.addPath(time, {from, to}, length);
+        } else if (action == "rub" && pathAndLength(in, &path, &length) && validLength(length)) {
+            script.addPath(time, path, length);
         } else if (action == "background" && atEnd(in)) {
             script.add({time, ScriptEvent::Type::Background, {}, 0, {}});
         } else if (action == "foreground" && atEnd(in)) {
@@ -177,6 +206,22 @@ void TouchScript::add(ScriptEvent event) {
 
 void TouchScript::addTouch(double time, ScriptEvent::Type type, const engine::Vec2& point, int finger) {
     add({time, type, point, finger, {}});
+}
+
+void TouchScript::addPath(double time, const std::vector<engine::Vec2>& path, double length) {
+    const int finger = nextFinger_++;
+    addTouch(time, ScriptEvent::Type::TouchBegan, path.front(), finger);
+    double total = 0.0;
+    for (size_t i = 1; i < path.size(); ++i) {
+        total += path[i - 1].distance(path[i]);
+    }
+    const int steps = std::max(1, static_cast<int>(std::ceil(length / kFrame - 1e-9)));
+    for (int i = 1; i <= steps; ++i) {
+        const double f = static_cast<double>(i) / steps;
+        const engine::Vec2 at = i == steps ? path.back() : along(path, total * f);
+        addTouch(time + length * f, ScriptEvent::Type::TouchMoved, at, finger);
+    }
+    addTouch(time + length, ScriptEvent::Type::TouchEnded, path.back(), finger);
 }
 
 } // namespace desktop

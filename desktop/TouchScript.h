@@ -5,6 +5,8 @@
 //
 //   1.5  tap 160 240                      a finger down and up 0.1 s later
 //   2.0  drag 100 100 200 300 0.5         down, moving every frame, up after 0.5 s
+//   2.5  rub 100 380 220 380 100 380 1.0  down at the first point, along every point in turn
+//                                         at an even speed, up at the last after 1 s
 //   3.0  background                       the host activity pauses
 //   6.0  foreground                       and resumes
 //   7.0  shot title.png                   a screenshot of the screen as it stands
@@ -55,6 +57,9 @@ public:
 private:
     void add(ScriptEvent event);
     void addTouch(double time, ScriptEvent::Type type, const engine::Vec2& point, int finger);
+    // One finger down at the path's first point, moving every frame along it at an even speed,
+    // up at its last point `length` seconds later.
+    void addPath(double time, const std::vector<engine::Vec2>& path, double length);
 
     std::vector<ScriptEvent> events_;
     int nextFinger_ = 0;

@@ -1,47 +1,157 @@
-// The home screen's counted stroke: GameLayer::humanTapped spends a touch, which the settings
-// store writes to its file at once, and shows a heart. Goal: at most 1 ms.
+// The home screen on a 640 x 960 headless GL frame with the sample asset pack:
+//
+//   HomeFrame         one frame of the home screen as the director runs it (input, scheduler,
+//                     visit, the heroine's step and render, the quads), the heroine idle and
+//                     the heads-up display's timers running;
+//   HeroineAloneFrame the same frame loop with the heroine's node alone in a scene, the cost
+//                     the home screen adds to is the difference (goal: at most 0.3 ms);
+//   CountedStroke     GameLayer::humanTapped: a touch spent (the settings store writes its
+//                     file at once), a heart and the gauge's change (goal: at most 1 ms).
+//
+// Reported in microseconds of the calling thread's CPU; the driver's rasterizer threads are
+// not counted, and its queue is kept short without timing it.
 
 #include "core/GameSettings.h"
 #include "core/RPGGameSettings.h"
 #include "core/Util.h"
+#include "engine/AutoreleasePool.h"
 #include "engine/DataTestScope.h"
 #include "engine/Director.h"
-#include "engine/GLView.h"
+#include "engine/FileUtils.h"
+#include "engine/GLRenderer.h"
+#include "engine/GLViewImpl.h"
 #include "engine/Scene.h"
+#include "expression-node/ExpressionNode.h"
+#include "expression/IExpressionPlayer.h"
 #include "main/GameLayer.h"
 #include "main/HeartSprite.h"
 
+#include "gl/HeadlessContext.h"
+
+#include <GLES2/gl2.h>
 #include <benchmark/benchmark.h>
 
+#include <memory>
 #include <vector>
 
 namespace {
 
-void CountedStroke(benchmark::State& state) {
-    engine::test::DataTestScope data;
-    engine::Director* director = engine::Director::getInstance();
-    director->reset();
-    engine::GLView* view = engine::GLView::createWithFrameSize("bench", engine::Size(640, 960));
-    view->setDesignResolutionSize(320, 480, engine::ResolutionPolicy::EXACT_FIT);
-    director->setOpenGLView(view);
+constexpr float kFrame = 1.0f / 60.0f;
+// Past the scene's entering fade, the heroine's first blink and her idle loop's first turn.
+constexpr int kWarmUpFrames = 300;
 
-    GameSettings* settings = GameSettings::sharedSettings();
-    settings->setTutorialMain(true);
+// A fresh installation on a GL frame, with the sample pack as the package.
+struct Installation {
+    engine::test::DataTestScope data;
+    std::unique_ptr<gl::HeadlessContext> context = gl::HeadlessContext::create(640, 960);
+
+    Installation() {
+        if (!context) {
+            return;
+        }
+        engine::Director* director = engine::Director::getInstance();
+        director->reset();
+        engine::GLViewImpl* view = engine::GLViewImpl::createWithContext(context.get());
+        view->setDesignResolutionSize(320, 480, engine::ResolutionPolicy::EXACT_FIT);
+        director->setOpenGLView(view);
+        director->setRenderer(new engine::GLRenderer());
+        engine::FileUtils::getInstance()->setSearchPaths({VANTREL_SAMPLE_ASSETS "/"});
+        GameSettings* settings = GameSettings::sharedSettings();
+        settings->setPrologue(true);
+        settings->setTutorialMain(true);
+    }
+    ~Installation() {
+        engine::Director* director = engine::Director::getInstance();
+        director->reset();
+        director->setRenderer(new engine::Renderer());
+        GameSettings::end();
+        RPGGameSettings::end();
+        Util::end();
+    }
+};
+
+// Frames of the running scene, timed, with the driver's queue drained now and then untimed.
+void runFrames(benchmark::State& state) {
+    engine::Director* director = engine::Director::getInstance();
+    for (int i = 0; i < kWarmUpFrames; ++i) {
+        director->mainLoop(kFrame);
+    }
+    glFinish();
+    long long frames = 0;
+    for (auto _ : state) {
+        director->mainLoop(kFrame);
+        if ((++frames & 63) == 0) {
+            state.PauseTiming();
+            glFinish();
+            state.ResumeTiming();
+        }
+    }
+    glFinish();
+}
+
+void HomeFrame(benchmark::State& state) {
+    Installation installation;
+    if (!installation.context) {
+        state.SkipWithError("no headless GL context");
+        return;
+    }
+    engine::Director::getInstance()->runWithScene(GameLayer::createScene());
+    auto* home = dynamic_cast<GameLayer*>(
+        engine::Director::getInstance()->getRunningScene()->getChildByTag(SceneTag::Home));
+    if (home == nullptr || home->getHuman()->getCharacter() == nullptr) {
+        state.SkipWithError("no home screen or no heroine in the sample pack");
+        return;
+    }
+    runFrames(state);
+    home->end();
+}
+BENCHMARK(HomeFrame)->Unit(benchmark::kMicrosecond);
+
+void HeroineAloneFrame(benchmark::State& state) {
+    Installation installation;
+    if (!installation.context) {
+        state.SkipWithError("no headless GL context");
+        return;
+    }
+    ExpressionNode* heroine = ExpressionNode::create(GameLayer::kHeroineModel);
+    if (heroine == nullptr) {
+        state.SkipWithError("no heroine in the sample pack");
+        return;
+    }
+    heroine->setPosition(ExpressionHuman::kCharacterX, ExpressionHuman::kCharacterY);
+    heroine->player()->PlayTimeline(ExpressionHuman::kWaitTimeLine, 0);
+    engine::Scene* scene = engine::Scene::create();
+    scene->addChild(heroine);
+    engine::Director::getInstance()->runWithScene(scene);
+    runFrames(state);
+    heroine->end();
+}
+BENCHMARK(HeroineAloneFrame)->Unit(benchmark::kMicrosecond);
+
+void CountedStroke(benchmark::State& state) {
+    Installation installation;
+    if (!installation.context) {
+        state.SkipWithError("no headless GL context");
+        return;
+    }
+    engine::Director* director = engine::Director::getInstance();
     director->runWithScene(GameLayer::createScene());
-    director->mainLoop(1.0f / 60.0f);
+    director->mainLoop(kFrame);
     auto* home = dynamic_cast<GameLayer*>(director->getRunningScene()->getChildByTag(SceneTag::Home));
     if (home == nullptr) {
         state.SkipWithError("no home screen");
         return;
     }
+    GameSettings* settings = GameSettings::sharedSettings();
     const engine::Vec2 face(160, 370);
     // A count that is not a tenth: the ordinary stroke with its heart.
-    int count = 1;
+    const int count = 1;
     for (auto _ : state) {
         home->humanTapped(face, count);
         state.PauseTiming();
-        // Touches back up, and the heart taken away, so every stroke is the same.
+        // Touches back up, the gauge emptied and the heart taken away, so every stroke is the same.
         settings->setLeftTouches(GameSettings::kMaxTouches);
+        settings->setTmpCurrExp(0);
         std::vector<engine::Node*> hearts;
         for (engine::Node* child : home->getChildren()) {
             if (dynamic_cast<HeartSprite*>(child)) {
@@ -51,12 +161,10 @@ void CountedStroke(benchmark::State& state) {
         for (engine::Node* heart : hearts) {
             home->removeChild(heart);
         }
+        engine::AutoreleasePool::getInstance()->clear();
         state.ResumeTiming();
     }
-    director->reset();
-    GameSettings::end();
-    RPGGameSettings::end();
-    Util::end();
+    home->end();
 }
 BENCHMARK(CountedStroke)->Unit(benchmark::kMicrosecond);
 

@@ -79,6 +79,37 @@ TEST(TouchScript, ARepeatedTapComesAtEachStepUpToItsEndEachWithItsOwnFinger) {
     EXPECT_EQ(script.events()[1].type, Type::TouchEnded);
 }
 
+TEST(TouchScript, ARubGoesAlongEveryPointAtAnEvenSpeed) {
+    // 20 units in all, over three frames: a third of the way is on the first leg, two thirds
+    // on the second.
+    const TouchScript script = TouchScript::parse("1.0 tap 5 5\n2.0 rub 0 0 10 0 10 10 0.05\n");
+    ASSERT_TRUE(script.errors.empty()) << script.errors.front();
+    struct Want {
+        double time;
+        Type type;
+        float x;
+        float y;
+    };
+    const Want want[] = {
+        {2.0, Type::TouchBegan, 0, 0},
+        {2.0 + 0.05 / 3, Type::TouchMoved, 20.0f / 3, 0},
+        {2.0 + 0.1 / 3, Type::TouchMoved, 10, 10.0f / 3},
+        {2.05, Type::TouchMoved, 10, 10},
+        {2.05, Type::TouchEnded, 10, 10},
+    };
+    const auto& events = script.events();
+    ASSERT_EQ(events.size(), 2 + std::size(want));
+    for (size_t i = 0; i < std::size(want); ++i) {
+        SCOPED_TRACE(i);
+        const ScriptEvent& e = events[i + 2];
+        EXPECT_NEAR(e.time, want[i].time, 1e-9);
+        EXPECT_EQ(e.type, want[i].type);
+        EXPECT_NEAR(e.point.x, want[i].x, 1e-4);
+        EXPECT_NEAR(e.point.y, want[i].y, 1e-4);
+        EXPECT_EQ(e.finger, 1) << "a finger of its own";
+    }
+}
+
 TEST(TouchScript, LinesThatDoNotReadAreReportedAndLeftOut) {
     const char* const bad[] = {
         "tap 1 2",             // no time
@@ -92,6 +123,11 @@ TEST(TouchScript, LinesThatDoNotReadAreReportedAndLeftOut) {
         "1 drag 0 0 1 1",      // no length
         "1 drag 0 0 1 1 0",    // zero length
         "1 drag 0 0 1 1 1e12", // endless
+        "1 rub 0 0 1 1",       // no length
+        "1 rub 0 0 0.5",       // one point
+        "1 rub 0 0 1 1 2 0.5", // a coordinate short
+        "1 rub 0 0 1 1 0",     // zero length
+        "1 rub 0 0 1 1 x 1",   // not a coordinate
         "1 shot",              // no file
         "1 shot a.png b.png",  // two files
         "1 background now",    // a word too many

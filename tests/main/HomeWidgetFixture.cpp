@@ -1,0 +1,34 @@
+#include "HomeWidgetFixture.h"
+
+#include "core/Util.h"
+#include "engine/Scene.h"
+
+int FakeHome::strokes() const {
+    int n = 0;
+    for (const std::string& call : calls) {
+        n += call.rfind("stroke ", 0) == 0;
+    }
+    return n;
+}
+
+void HomeWidgetFixture::SetUp() {
+    MainSceneFixture::SetUp();
+    writeHomePackage();
+    Util::sharedUtil()->addHomeFrame();
+}
+
+FakeHome* HomeWidgetFixture::runFakeHome() {
+    FakeHome* home = FakeHome::create();
+    engine::Scene* scene = engine::Scene::create();
+    scene->addChild(home);
+    runScene(scene);
+    return home;
+}
+
+engine::Layer* HomeWidgetFixture::runPlainLayer() {
+    engine::Layer* layer = engine::Layer::create();
+    engine::Scene* scene = engine::Scene::create();
+    scene->addChild(layer);
+    runScene(scene);
+    return layer;
+}
