@@ -160,6 +160,8 @@ private:
     // A touch she does not take after all: the home screen hears that it ended.
     bool decline();
     void endTouch();
+    // The touch is no longer followed: no cursor.
+    void stopFollowing();
     void showHand(const engine::Vec2& point);
     void hideHand();
     void renewStreak(const engine::Vec2& point);

@@ -62,6 +62,11 @@ void ExpressionHuman::endTouch() {
     }
 }
 
+void ExpressionHuman::stopFollowing() {
+    touching = false;
+    hideHand();
+}
+
 void ExpressionHuman::showHand(const engine::Vec2& point) {
     if (hand) {
         hand->setPosition(point);
@@ -92,8 +97,7 @@ bool ExpressionHuman::onTouchBegan(engine::Touch* touch, engine::Event*) {
     ExpressionHumanOwner* owner = homeOwner();
     if (owner) {
         if (isBlocked()) {
-            touching = false;
-            hideHand();
+            stopFollowing();
             return false;
         }
         owner->humanTouchBegin();
@@ -109,15 +113,13 @@ bool ExpressionHuman::onTouchBegan(engine::Touch* touch, engine::Event*) {
         renewStreak(point);
         // With no touches left she shows no cursor: there is nothing to spend.
         if (owner && leftTouches() < 1) {
-            touching = false;
-            hideHand();
+            stopFollowing();
             return decline();
         }
         return true;
     }
     if (combo) {
-        hideHand();
-        touching = false;
+        stopFollowing();
         zone = kNone;
         return decline();
     }
@@ -132,9 +134,8 @@ bool ExpressionHuman::onTouchBegan(engine::Touch* touch, engine::Event*) {
             return true;
         }
     }
-    touching = false;
+    stopFollowing();
     zone = kNone;
-    hideHand();
     return decline();
 }
 
@@ -143,8 +144,7 @@ void ExpressionHuman::onTouchMoved(engine::Touch* touch, engine::Event*) {
         return;
     }
     if (isBlocked()) {
-        touching = false;
-        hideHand();
+        stopFollowing();
         return;
     }
     const engine::Vec2 point = touch->getLocation();
@@ -155,8 +155,7 @@ void ExpressionHuman::onTouchMoved(engine::Touch* touch, engine::Event*) {
         return;
     }
     if (combo) {
-        hideHand();
-        touching = false;
+        stopFollowing();
         zone = kNone;
         return;
     }
@@ -172,8 +171,7 @@ void ExpressionHuman::onTouchMoved(engine::Touch* touch, engine::Event*) {
     if (!onBust && !onLegs) {
         zone = kNone;
     }
-    touching = false;
-    hideHand();
+    stopFollowing();
 }
 
 void ExpressionHuman::onTouchEnded(engine::Touch* touch, engine::Event*) {
@@ -201,23 +199,20 @@ void ExpressionHuman::onTouchEnded(engine::Touch* touch, engine::Event*) {
             endTouch();
         }
     }
-    hideHand();
-    touching = false;
+    stopFollowing();
     zone = kNone;
 }
 
 void ExpressionHuman::onTouchCancelled(engine::Touch*, engine::Event*) {
     endTouch();
     removeChildByTag(kStreakTag);
-    hideHand();
-    touching = false;
+    stopFollowing();
     zone = kNone;
 }
 
 void ExpressionHuman::rub(engine::Touch* touch, const engine::Vec2& point) {
     if (leftTouches() <= 0) {
-        touching = false;
-        hideHand();
+        stopFollowing();
         return;
     }
     showHand(point);
