@@ -28,6 +28,8 @@ protected:
         writeSampleSheet("Main_Main.plist");
         writeParticle("particle_coin.plist");
         writeParticle("particle_heart.plist");
+        // The gauge's maximum: more than a reward, so that the gauge counts rather than fills.
+        writePackageFile("shop_keyitem.plist", {{"maxCount", 11}, {"value000", "300"}});
         const std::vector<unsigned char> model = samples::sampleHeroineFile();
         std::ofstream(package + MovieLayer::kModel, std::ios::binary)
             .write(reinterpret_cast<const char*>(model.data()), static_cast<std::streamsize>(model.size()));
