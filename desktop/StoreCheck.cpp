@@ -1,12 +1,12 @@
 #include "StoreCheck.h"
 
+#include "engine/FileUtils.h"
 #include "engine/PropertyList.h"
 #include "engine/Value.h"
 
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
-#include <fstream>
-#include <iterator>
 #include <vector>
 
 namespace desktop {
@@ -36,12 +36,12 @@ const Counter kCounters[] = {
 
 // "" when the file is there and parses, else why not.
 std::string read(const std::string& path, const char* what, engine::ValueMap* out) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) {
+    engine::FileUtils* files = engine::FileUtils::getInstance();
+    if (!files->isFileExist(path)) {
         return std::string(what) + " " + path + " is missing";
     }
-    const std::vector<char> text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    if (!engine::PropertyList::parse(text.data(), text.size(), *out)) {
+    const std::vector<uint8_t> text = files->getDataFromFile(path);
+    if (!engine::PropertyList::parse(reinterpret_cast<const char*>(text.data()), text.size(), *out)) {
         return std::string(what) + " " + path + " does not parse";
     }
     return std::string();

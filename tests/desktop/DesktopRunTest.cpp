@@ -261,6 +261,19 @@ TEST_F(DesktopRunTest, AMonkeyPlaysFromTheFirstStartAndItsSeedReplaysIt) {
     EXPECT_EQ(fileText(folder / "run.log"), first) << "the same seed plays the same run";
 }
 
+TEST_F(DesktopRunTest, AMonkeysFailureNamesItsSeedAndGestureAndEndsTheRun) {
+    // The settings store cannot be written where a folder stands in its place.
+    fs::create_directories(folder / "data" / "UserDefault.xml");
+    EXPECT_NE(run("", "--seconds 60 --frame 320x480 --final \"\" --monkey 1"), 0);
+    const std::string stderrText = fileText(folder / "stderr.txt");
+    EXPECT_NE(stderrText.find("vantrel_desktop: monkey seed 1, after gesture 5 away"), std::string::npos) << stderrText;
+    EXPECT_NE(stderrText.find("the settings store"), std::string::npos) << stderrText;
+    const std::vector<LogLine> log = readLog(folder / "run.log");
+    const int failed = find(log, "monkey", "failed: the settings store");
+    ASSERT_GE(failed, 0);
+    EXPECT_LT(log.back().time, 60.0) << "the run ends there";
+}
+
 TEST_F(DesktopRunTest, RefusesABadScriptAndABadFlag) {
     EXPECT_NE(run("1 fly away\n"), 0);
     EXPECT_NE(run("", "--frame 0x0"), 0);

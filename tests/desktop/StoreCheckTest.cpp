@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <string>
 
 namespace {
@@ -67,6 +68,9 @@ TEST_F(StoreCheckTest, CountersThatOnlyGrowMayNotGoDown) {
 
 TEST_F(StoreCheckTest, BothStoresMustBeThereAndParse) {
     EXPECT_EQ(check(), "the save file " + save + " is missing");
+    std::filesystem::create_directory(save);
+    EXPECT_EQ(check(), "the save file " + save + " is missing") << "a folder in its place";
+    std::filesystem::remove(save);
     write(save, {{"maxCoins", Value(500)}});
     EXPECT_EQ(check(), "the settings store " + settings + " is missing");
     ASSERT_TRUE(engine::FileUtils::getInstance()->writeStringToFile("<plist><dict><key>", settings));
