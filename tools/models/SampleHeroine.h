@@ -19,8 +19,11 @@ struct Framing {
     float scale = 1.0f;
     float bodyY = 120.0f;
 };
-// Standing in the middle of the frame: the story scenes' figure.
+// Standing in the middle of the frame (tests, the model viewer).
 constexpr Framing kStandingFraming{};
+// The story scenes' figure: higher, so that the story scenes, which draw her 285 reference
+// pixels lower, show her head and shoulders above the talk window.
+constexpr Framing kStoryFraming{1.0f, -280.0f};
 // The home screen's figure: larger and higher, so that the home screen, which draws her 180
 // frame pixels lower, finds her face, bust and legs where it takes their touches.
 constexpr Framing kHomeFraming{1.75f, -89.0f};

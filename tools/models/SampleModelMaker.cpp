@@ -1,5 +1,6 @@
-// Writes the sample heroine model file, scrambled as shipped, to every path given: framed for
-// the story scenes, or for the home screen after --home (--standing switches back).
+// Writes the sample heroine model file, scrambled as shipped, to every path given: standing in
+// the middle of the frame, or framed for the home screen after --home, for the story scenes
+// after --story (--standing switches back).
 
 #include "SampleHeroine.h"
 
@@ -9,15 +10,20 @@
 
 int main(int argc, char** argv) {
     if (argc < 2) {
-        std::fprintf(stderr, "usage: sample_model_maker [--home|--standing] <out.psb>...\n");
+        std::fprintf(stderr, "usage: sample_model_maker [--home|--story|--standing] <out.psb>...\n");
         return 2;
     }
     const std::vector<unsigned char> standing = samples::sampleHeroineFile(samples::kStandingFraming);
     const std::vector<unsigned char> home = samples::sampleHeroineFile(samples::kHomeFraming);
+    const std::vector<unsigned char> story = samples::sampleHeroineFile(samples::kStoryFraming);
     const std::vector<unsigned char>* file = &standing;
     for (int i = 1; i < argc; ++i) {
         if (std::strcmp(argv[i], "--home") == 0) {
             file = &home;
+            continue;
+        }
+        if (std::strcmp(argv[i], "--story") == 0) {
+            file = &story;
             continue;
         }
         if (std::strcmp(argv[i], "--standing") == 0) {
