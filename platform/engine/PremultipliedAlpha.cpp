@@ -18,9 +18,18 @@ void setQuadColor(V3F_C4B_T2F_Quad* quads, size_t count, const Color3B& color, u
 void premultiplyAlpha(gl::Image& image) {
     for (size_t i = 0; i + 3 < image.rgba.size(); i += 4) {
         uint8_t* p = &image.rgba[i];
-        p[0] = scaleChannel(p[0], p[3]);
-        p[1] = scaleChannel(p[1], p[3]);
-        p[2] = scaleChannel(p[2], p[3]);
+        // Most pixels of a picture are opaque, and stay as they are, or fully transparent.
+        const uint8_t a = p[3];
+        if (a == 255) {
+            continue;
+        }
+        if (a == 0) {
+            p[0] = p[1] = p[2] = 0;
+            continue;
+        }
+        p[0] = scaleChannel(p[0], a);
+        p[1] = scaleChannel(p[1], a);
+        p[2] = scaleChannel(p[2], a);
     }
 }
 

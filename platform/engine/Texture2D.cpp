@@ -17,7 +17,8 @@ Texture2D::~Texture2D() {
 bool Texture2D::initWithImage(gl::Image image) {
     if (image.empty() || image.rgba.size() < static_cast<size_t>(image.width) * image.height * 4)
         return false;
-    premultiplyAlpha(image);
+    if (!image.premultiplied)
+        premultiplyAlpha(image);
     // GL's first row is the bottom one; texture coordinates flip v instead of the rows.
     return upload(image.rgba.data(), image.width, image.height);
 }

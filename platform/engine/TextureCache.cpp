@@ -44,7 +44,7 @@ Texture2D* TextureCache::addImage(const std::string& path) {
     if (it != textures_.end())
         return it->second;
     const std::vector<uint8_t> bytes = FileUtils::getInstance()->getDataFromFile(key);
-    gl::Image image = bytes.empty() ? gl::Image() : gl::decodePng(bytes.data(), bytes.size());
+    gl::Image image = bytes.empty() ? gl::Image() : gl::decodePng(bytes.data(), bytes.size(), true);
     if (image.empty()) {
         reportMissingAsset(path);
         return nullptr;

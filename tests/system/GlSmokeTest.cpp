@@ -1,8 +1,10 @@
 #include "GlFixture.h"
 #include "gl/Smoke.h"
 
+#include <cstdint>
 #include <cstdio>
 #include <string>
+#include <vector>
 
 #include <unistd.h>
 
@@ -41,6 +43,59 @@ TEST_F(GlSmoke, AFailedCreateNamesTheEglErrorAndLeavesTheCurrentContextAlone) {
     EXPECT_EQ(nullptr, gl::HeadlessContext::create(-1, -1, &error));
     EXPECT_NE(std::string::npos, error.find("(EGL error 0x300c)")) << error; // EGL_BAD_PARAMETER
     EXPECT_EQ(context_->context(), eglGetCurrentContext());
+}
+
+// A w x h picture whose pixel at (x, y) is colour(x, y), as 0xRRGGBBAA.
+template <class F> gl::Image pictureOf(int w, int h, F colour) {
+    gl::Image image;
+    image.width = w;
+    image.height = h;
+    for (int y = 0; y < h; ++y) {
+        for (int x = 0; x < w; ++x) {
+            const uint32_t c = colour(x, y);
+            for (int shift : {24, 16, 8, 0})
+                image.rgba.push_back(static_cast<uint8_t>(c >> shift));
+        }
+    }
+    return image;
+}
+
+// The colour type byte of a PNG's header: 3 palette, 6 RGBA.
+int colourType(const std::vector<uint8_t>& png) {
+    return png.size() > 25 ? png[25] : -1;
+}
+
+TEST(Png, APictureOfFewColoursGoesThroughAPaletteAndComesBackTheSame) {
+    // Opaque red, half-transparent green, and transparent white.
+    const gl::Image picture = pictureOf(5, 3, [](int x, int y) -> uint32_t {
+        return (x + y) % 3 == 0 ? 0xff0000ff : (x + y) % 3 == 1 ? 0x00ff0080 : 0xffffff00;
+    });
+    const std::vector<uint8_t> png = gl::encodePng(picture);
+    EXPECT_EQ(colourType(png), 3);
+    const gl::Image straight = gl::decodePng(png.data(), png.size());
+    EXPECT_FALSE(straight.premultiplied);
+    EXPECT_EQ(straight.rgba, picture.rgba);
+
+    // Asked premultiplied, it is: once per palette entry.
+    const gl::Image premultiplied = gl::decodePng(png.data(), png.size(), true);
+    EXPECT_TRUE(premultiplied.premultiplied);
+    const gl::Image expected = pictureOf(5, 3, [](int x, int y) -> uint32_t {
+        return (x + y) % 3 == 0 ? 0xff0000ff : (x + y) % 3 == 1 ? 0x00800080 : 0x00000000;
+    });
+    EXPECT_EQ(premultiplied.rgba, expected.rgba);
+
+    // Cut short, it does not read.
+    EXPECT_TRUE(gl::decodePng(png.data(), png.size() - 20, true).empty());
+}
+
+TEST(Png, APictureOfManyColoursStaysRGBAAndComesBackStraight) {
+    const gl::Image picture =
+        pictureOf(20, 20, [](int x, int y) -> uint32_t { return static_cast<uint32_t>(x * 20 + y) << 8 | 0x80; });
+    const std::vector<uint8_t> png = gl::encodePng(picture);
+    EXPECT_EQ(colourType(png), 6);
+    const gl::Image back = gl::decodePng(png.data(), png.size(), true);
+    EXPECT_FALSE(back.premultiplied) << "left to the texture";
+    EXPECT_EQ(back.rgba, picture.rgba);
 }
 
 TEST(Png, BytesThatAreNotAPngGiveAnEmptyImage) {

@@ -210,25 +210,34 @@ AssetPack::Sheet AssetPack::sheet(const AssetSpec& spec) {
     }
     const int width = std::max(powerOfTwo(widest), side);
 
-    // Shelves: left to right, a new shelf under the tallest of the last one.
+    // Shelves, tallest frames first: each shelf is as tall as its first frame, and is filled
+    // left to right with columns, each column stacking frames as long as they fit under it; a
+    // frame that fits nowhere in the shelf starts the next one.
     struct Placed {
         const FrameSpec* frame;
         int x;
         int y;
     };
     std::vector<Placed> placed;
-    int x = 0;
-    int y = 0;
-    int shelf = 0;
+    int y = 0;           // the shelf's top
+    int shelf = 0;       // its height
+    int x = 0;           // the current column's left edge
+    int column = 0;      // its width
+    int columnY = 0;     // where its next frame goes, from the shelf's top
     for (const FrameSpec* f : order) {
-        if (x + f->width > width) {
-            x = 0;
-            y += shelf + kGap;
-            shelf = 0;
+        const bool stacks = f->width <= column && columnY + f->height <= shelf;
+        if (!stacks) {
+            x += column == 0 ? 0 : column + kGap;
+            column = f->width;
+            columnY = 0;
+            if (x + f->width > width || shelf == 0) {
+                y += shelf == 0 ? 0 : shelf + kGap;
+                shelf = f->height;
+                x = 0;
+            }
         }
-        placed.push_back({f, x, y});
-        x += f->width + kGap;
-        shelf = std::max(shelf, f->height);
+        placed.push_back({f, x, y + columnY});
+        columnY += f->height + kGap;
     }
     Sheet out;
     out.image = blank(width, powerOfTwo(y + shelf));
