@@ -138,11 +138,11 @@ TEST_F(DesktopRunTest, OnAFreshInstallTheTitlesTapOpensThePrologueInTheStoryPlay
     EXPECT_NEAR(log[first].time - log[prologue].time, 4.5, 0.05);
     EXPECT_GT(find(log, "sound", "playEffect vod_002.mp3", first), first) << "the tap shows line 1";
 
-    // The talk window over the bottom of the screen, the scene above it dark.
+    // The talk window over the bottom of the screen, the prologue's first background above it.
     const gl::Image shot = gl::readPng((folder / "line.png").string());
     ASSERT_EQ(shot.height, 960);
     EXPECT_NE(rgb(shot, 320, 960 - 2 * 125), (std::vector<int>{0, 0, 0}));
-    EXPECT_EQ(rgb(shot, 320, 200), (std::vector<int>{0, 0, 0}));
+    EXPECT_NE(rgb(shot, 320, 200), (std::vector<int>{0, 0, 0}));
 }
 
 TEST_F(DesktopRunTest, PresetsAndANamedSceneAfterTheSplash) {

@@ -11,6 +11,12 @@ namespace samples {
 
 namespace {
 
+// Her clothes' colours: the dress and its bust, the uniform and its scarf.
+constexpr uint32_t kDressColour = 0x5A7BD0;
+constexpr uint32_t kBustColour = 0x6D8DE0;
+constexpr uint32_t kUniformColour = 0x26305A;
+constexpr uint32_t kScarfColour = 0xD0384C;
+
 using psbtest::array;
 using psbtest::FrameContent;
 using psbtest::Layer;
@@ -298,13 +304,14 @@ const std::vector<std::string>& sampleHeroineTimelines() {
     return labels;
 }
 
-psbtest::ModelBuilder sampleHeroineModel(const Framing& framing) {
+psbtest::ModelBuilder sampleHeroineModel(const Framing& framing, Outfit outfit) {
     const float k = framing.scale;
+    const bool uniform = outfit == Outfit::Uniform;
     psbtest::ModelBuilder model;
     model.label("vod");
     model.screenSize(640, 960, 320, 480);
-    part(model, "body", 200, 360, 0x5A7BD0, 0.04f, k);
-    part(model, "bust", 150, 70, 0x6D8DE0, 0.1f, k);
+    part(model, "body", 200, 360, uniform ? kUniformColour : kDressColour, 0.04f, k);
+    part(model, "bust", 150, 70, uniform ? kScarfColour : kBustColour, 0.1f, k);
     part(model, "head", 170, 190, 0xF6D7C3, 0.03f, k);
     part(model, "eye", 30, 22, 0x40306A, 0.2f, k);
     part(model, "mouth", 40, 16, 0xC04050, 0.2f, k);
@@ -313,10 +320,10 @@ psbtest::ModelBuilder sampleHeroineModel(const Framing& framing) {
     return model;
 }
 
-std::vector<unsigned char> sampleHeroineFile(const Framing& framing) {
+std::vector<unsigned char> sampleHeroineFile(const Framing& framing, Outfit outfit) {
     StructCryptFilter filter;
     filter.Seed();
-    return sampleHeroineModel(framing).image(&filter, 3);
+    return sampleHeroineModel(framing, outfit).image(&filter, 3);
 }
 
 } // namespace samples

@@ -28,10 +28,15 @@ constexpr Framing kStoryFraming{1.0f, -280.0f};
 // frame pixels lower, finds her face, bust and legs where it takes their touches.
 constexpr Framing kHomeFraming{1.75f, -89.0f};
 
+// What she wears: her dress, or the uniform that chapter 03 changes her into (another model
+// file, "pelorin_novel_seifuku.psb"): a dark suit with a red scarf, so that the change shows.
+enum class Outfit { Dress, Uniform };
+
 // The model as a writer tree.
-psbtest::ModelBuilder sampleHeroineModel(const Framing& framing = kStandingFraming);
+psbtest::ModelBuilder sampleHeroineModel(const Framing& framing = kStandingFraming, Outfit outfit = Outfit::Dress);
 
 // The model file as shipped: header and body scrambled with the model-file keystream.
-std::vector<unsigned char> sampleHeroineFile(const Framing& framing = kStandingFraming);
+std::vector<unsigned char> sampleHeroineFile(const Framing& framing = kStandingFraming,
+                                             Outfit outfit = Outfit::Dress);
 
 } // namespace samples

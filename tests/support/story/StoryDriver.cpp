@@ -2,8 +2,10 @@
 
 #include "AssetList.h"
 #include "AssetPack.h"
+#include "SampleHeroine.h"
 
 #include "engine/EventDispatcher.h"
+#include "engine/FileUtils.h"
 #include "engine/Label.h"
 #include "engine/MenuItem.h"
 #include "story/StoryBacklog.h"
@@ -26,6 +28,20 @@ std::string lineKey(const char* prefix, int line) {
     return key;
 }
 
+const sampleassets::AssetList& sampleList() {
+    static const sampleassets::AssetList list = sampleassets::AssetList::read(VANTREL_SAMPLE_ASSET_LIST);
+    return list;
+}
+
+const sampleassets::AssetSpec* sampleAsset(const std::string& name) {
+    for (const sampleassets::AssetSpec& asset : sampleList().assets) {
+        if (asset.name == name) {
+            return &asset;
+        }
+    }
+    return nullptr;
+}
+
 } // namespace
 
 void StoryDriver::SetUp() {
@@ -41,21 +57,57 @@ void StoryDriver::SetUp() {
 }
 
 void StoryDriver::writeSampleSheet(const std::string& sheet, const std::vector<std::string>& leftOut) {
-    static const sampleassets::AssetList list = sampleassets::AssetList::read(VANTREL_SAMPLE_ASSET_LIST);
-    ASSERT_EQ(list.errors, std::vector<std::string>{});
+    ASSERT_EQ(sampleList().errors, std::vector<std::string>{});
+    const sampleassets::AssetSpec* asset = sampleAsset(sheet);
+    ASSERT_NE(asset, nullptr) << sheet << " is not in the sample pack";
     std::vector<Frame> frames;
-    for (const sampleassets::AssetSpec& asset : list.assets) {
-        if (asset.name != sheet) {
-            continue;
-        }
-        for (const sampleassets::FrameSpec& f : asset.frames) {
-            if (std::find(leftOut.begin(), leftOut.end(), f.name) == leftOut.end()) {
-                frames.push_back({f.name, static_cast<float>(f.width), static_cast<float>(f.height)});
-            }
+    for (const sampleassets::FrameSpec& f : asset->frames) {
+        if (std::find(leftOut.begin(), leftOut.end(), f.name) == leftOut.end()) {
+            frames.push_back({f.name, static_cast<float>(f.width), static_cast<float>(f.height)});
         }
     }
-    ASSERT_FALSE(frames.empty()) << sheet << " is not in the sample pack";
     writeSheet(sheet, frames);
+}
+
+void StoryDriver::writeSampleAsset(const std::string& name) {
+    using Kind = sampleassets::AssetSpec::Kind;
+    using sampleassets::AssetPack;
+    const sampleassets::AssetSpec* asset = sampleAsset(name);
+    ASSERT_NE(asset, nullptr) << name << " is not in the sample pack";
+    auto* files = engine::FileUtils::getInstance();
+    switch (asset->kind) {
+    case Kind::Sheet:
+        writeSampleSheet(name);
+        return;
+    case Kind::Data:
+        ASSERT_TRUE(files->writeStringToFile(AssetPack::data(*asset), package + name));
+        return;
+    case Kind::Script:
+        for (const bool english : {false, true}) {
+            ASSERT_TRUE(files->writeStringToFile(AssetPack::script(*asset, english),
+                                                 package + AssetPack::scriptFile(*asset, english)));
+        }
+        return;
+    default:
+        FAIL() << name << ": only sheets, data files and scripts are written";
+    }
+}
+
+void StoryDriver::writeSampleModels() {
+    const struct {
+        const char* name;
+        samples::Outfit outfit;
+    } kModels[] = {{"pelorin_vod_stand.psb", samples::Outfit::Dress},
+                   {"pelorin_novel_seifuku.psb", samples::Outfit::Uniform}};
+    for (const auto& m : kModels) {
+        const std::vector<unsigned char> model = samples::sampleHeroineFile(samples::kStoryFraming, m.outfit);
+        std::ofstream(package + m.name, std::ios::binary)
+            .write(reinterpret_cast<const char*>(model.data()), static_cast<std::streamsize>(model.size()));
+    }
+}
+
+void StoryDriver::useSamplePack() {
+    engine::FileUtils::getInstance()->setSearchPaths({VANTREL_SAMPLE_ASSETS});
 }
 
 void StoryDriver::writeScript(const std::string& name, const Script& script) {
@@ -133,13 +185,22 @@ void StoryDriver::tapNode(const engine::Node* node) {
     tap(at.x, at.y);
 }
 
-int StoryDriver::playThrough(double limit) {
+int StoryDriver::playThrough(double limit, const std::function<bool()>& instead) {
     StoryPlayer* const story = player();
     const long frameLimit = std::lround(limit * 60.0);
     long frames = 0;
+    long lockedFrames = 0;
     int taps = 0;
+    longestLock_ = 0.0;
     while (story && frames < frameLimit && !story->isLeaving()) {
         if (inputLocked() || windowLocked()) {
+            advance(kFrame);
+            ++frames;
+            longestLock_ = std::max(longestLock_, static_cast<double>(++lockedFrames) * kFrame);
+            continue;
+        }
+        lockedFrames = 0;
+        if (instead && instead()) {
             advance(kFrame);
             ++frames;
             continue;

@@ -19,6 +19,7 @@
 
 #include "story/StoryTalkWindow.h"
 
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -49,6 +50,14 @@ protected:
     // ---- Package ----
     // The sheet with the frames the sample pack lists for it (at their sizes), without `leftOut`.
     void writeSampleSheet(const std::string& sheet, const std::vector<std::string>& leftOut = {});
+    // An asset as the sample pack lists it: a sheet (as above), a data or particle file, a
+    // chapter script in both languages.
+    void writeSampleAsset(const std::string& name);
+    // The sample heroine under the file names of her models in the story scenes, the standing
+    // one and the uniform one.
+    void writeSampleModels();
+    // From now on the package is the sample pack of the build, as the desktop plays it.
+    static void useSamplePack();
     // A chapter script, the same in Japanese ("NAME.plist") and English ("NAME_en.plist").
     void writeScript(const std::string& name, const Script& script);
     // `count` lines "NAME line N" with voice N + 1 and the speakers 1, 2, 0 in turn; no title
@@ -71,8 +80,11 @@ protected:
     void press(StoryTalkWindow::Button button);
     void tapNode(const engine::Node* node);
     // Taps the window line after line, waiting out the locks, until the story layer has gone
-    // and the next scene runs (or `limit` seconds passed); the number of taps.
-    int playThrough(double limit = 600.0);
+    // and the next scene runs (or `limit` seconds passed); the number of taps. The longest
+    // stretch for which a line stayed locked is kept (longestLock()). `instead` runs before each
+    // tap; when it returns true it has taken the turn (pressed back, say) and the tap is left out.
+    int playThrough(double limit = 600.0, const std::function<bool()>& instead = {});
+    double longestLock() const { return longestLock_; }
 
     // ---- Reading ----
     // The running story layer (null during a transition or in another scene).
@@ -93,4 +105,7 @@ protected:
     std::vector<unsigned int> effectsStopped() const;
     // The banner requests, in order: 1 show, 0 hide.
     std::vector<int> bannerRequests() const;
+
+private:
+    double longestLock_ = 0.0;
 };

@@ -1,0 +1,134 @@
+// A walk over every main chapter's tables: each frame, particle file, model and timeline they
+// name is in the sample pack, the frames in the sheets the chapter itself loads, and each line
+// has at most one row.
+
+#include "StoryDriver.h"
+
+#include "core/LanguageFrame.h"
+#include "engine/FileUtils.h"
+#include "engine/SpriteFrameCache.h"
+#include "expression-node/ExpressionNode.h"
+#include "expression/IExpressionPlayer.h"
+#include "story/NovelExpressionRender.h"
+#include "story/StoryChapter.h"
+#include "story/StoryLayer00.h"
+
+#include <set>
+#include <string>
+#include <vector>
+
+namespace {
+
+using chapter::Kind;
+using chapter::Op;
+
+struct Chapter {
+    const char* name;
+    SceneFactory create;
+};
+
+const Chapter kChapters[] = {
+    {"StoryLayer00", &StoryLayer00::createScene},
+};
+
+class ChapterTablesTest : public StoryDriver, public ::testing::WithParamInterface<Chapter> {
+protected:
+    void SetUp() override {
+        StoryDriver::SetUp();
+        useSamplePack();
+    }
+
+    static bool hasFrame(const std::string& frame) {
+        return engine::SpriteFrameCache::getInstance()->getSpriteFrameByName(frame) != nullptr;
+    }
+    static bool hasFile(const std::string& file) { return engine::FileUtils::getInstance()->isFileExist(file); }
+
+    // The timelines of her model, main and difference.
+    static std::set<std::string> timelinesOf(NovelExpressionRender* hero) {
+        std::set<std::string> names;
+        IExpressionPlayer* p = hero && hero->getHeroine() ? hero->getHeroine()->player() : nullptr;
+        for (unsigned i = 0; p && i < p->CountMainTimelines(); ++i) {
+            names.insert(p->GetMainTimelineLabelAt(i));
+        }
+        for (unsigned i = 0; p && i < p->CountDiffTimelines(); ++i) {
+            names.insert(p->GetDiffTimelineLabelAt(i));
+        }
+        return names;
+    }
+};
+
+INSTANTIATE_TEST_SUITE_P(MainChapters, ChapterTablesTest, ::testing::ValuesIn(kChapters),
+                         [](const ::testing::TestParamInfo<Chapter>& info) { return std::string(info.param.name); });
+
+TEST_P(ChapterTablesTest, NameOnlyWhatThePackHolds) {
+    runScene(GetParam().create());
+    auto* chapter = runningLayer<StoryChapter>();
+    ASSERT_NE(chapter, nullptr);
+    const std::set<std::string> timelines = timelinesOf(chapter->getHeroine());
+    ASSERT_FALSE(timelines.empty()) << "her model reads";
+
+    for (const chapter::Scenery& row : chapter->getScenery()) {
+        const std::string frame = row.frame ? row.frame : "";
+        SCOPED_TRACE("scenery " + frame);
+        switch (row.kind) {
+        case Kind::Backdrop:
+        case Kind::Sprite:
+        case Kind::Child:
+            if (row.languageFrame) {
+                EXPECT_TRUE(hasFrame(frame) && hasFrame(frame + "_en")) << "both languages";
+            } else {
+                EXPECT_TRUE(hasFrame(frame));
+            }
+            break;
+        case Kind::Character:
+            EXPECT_TRUE(hasFrame(frame));
+            EXPECT_TRUE(hasFrame(row.face));
+            break;
+        case Kind::Particles:
+        case Kind::Heroine:
+            EXPECT_TRUE(hasFile(frame));
+            break;
+        default:
+            break;
+        }
+        EXPECT_NE(chapter->getNode(row.slot), nullptr) << "built";
+    }
+
+    std::set<int> lines;
+    for (const chapter::Hook& hook : chapter->getHooks()) {
+        for (int line : hook.lines) {
+            EXPECT_TRUE(lines.insert(line).second) << "line " << line << " has one row";
+        }
+        for (const chapter::Step& step : hook.steps) {
+            const std::string name = step.name ? step.name : "";
+            SCOPED_TRACE("line " + std::to_string(hook.lines.front()) + " " + name);
+            switch (step.op) {
+            case Op::Picture:
+            case Op::Face:
+            case Op::FaceFade:
+                EXPECT_TRUE(hasFrame(name));
+                break;
+            case Op::CrossFade:
+                EXPECT_TRUE(hasFrame(name));
+                EXPECT_TRUE(hasFrame(step.other));
+                break;
+            case Op::Play:
+            case Op::PlayOnce:
+            case Op::HeroIn:
+            case Op::HeroOut:
+                EXPECT_EQ(timelines.count(name), 1u);
+                break;
+            case Op::Model:
+                EXPECT_TRUE(hasFile(name));
+                break;
+            default:
+                break;
+            }
+            if (step.slot >= 0) {
+                EXPECT_NE(chapter->getNode(step.slot), nullptr) << "a step on a node of the scenery";
+            }
+        }
+    }
+}
+
+} // namespace
