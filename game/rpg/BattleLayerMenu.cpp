@@ -196,15 +196,18 @@ void BattleLayer::itemOKTapped() {
     if (itemList) {
         itemList->initDialog();
     }
-    if (BattlePlayerController* user = memberAt(itemUser)) {
-        user->moveFrontAnimation();
+    BattlePlayerController* user = memberAt(itemUser);
+    if (user) {
         user->setItemCooldown(kItemCooldown);
         VoiceController::startBattleAttackVoice(itemUser, 0);
     }
     if (itemType != kHPItem && itemType != kSPItem) {
-        // Nothing plays, so no cure would ever give the commands back.
+        // Nothing plays, so no cure would ever give the commands back; the user stays in line.
         itemEffectsDone();
         return;
+    }
+    if (user) {
+        user->moveFrontAnimation();
     }
     const int type = itemType;
     const int amount = itemEffect;
