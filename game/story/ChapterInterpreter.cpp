@@ -259,6 +259,14 @@ void ChapterInterpreter::runEffect(engine::Node* target, engine::FiniteTimeActio
     target->runAction(engine::Sequence::create(effect, engine::CallFunc::create([this] { unlock(); }), nullptr));
 }
 
+void ChapterInterpreter::runOwnEffect(int slot, engine::FiniteTimeAction* effect, float seconds) {
+    Step step;
+    step.seconds = seconds;
+    step.unlocks = true;
+    engine::Node* target = slot == chapter::kLayer ? &layer : node(slot);
+    runEffect(target, target ? effect : nullptr, step);
+}
+
 void ChapterInterpreter::runOnLayer(engine::FiniteTimeAction* effect, const Step& step) {
     runEffect(&layer, effect, step);
 }

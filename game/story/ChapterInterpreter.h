@@ -32,6 +32,10 @@ public:
     // Runs steps as one row: L first, then the others in order.
     void run(const std::vector<chapter::Step>& steps);
 
+    // A timed effect of the chapter's own on the node of `slot` (the layer for chapter::kLayer),
+    // then its U; a node that was not built owes the U `seconds` from now.
+    void runOwnEffect(int slot, engine::FiniteTimeAction* effect, float seconds);
+
     // The node of a slot; null when it was not built.
     engine::Node* node(int slot) const;
     template <class T> T* nodeAs(int slot) const { return dynamic_cast<T*>(node(slot)); }

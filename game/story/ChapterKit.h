@@ -43,8 +43,9 @@ class StoryPlayer;
 
 namespace chapter {
 
-// Node slots. Every chapter has a background; every main chapter has the heroine.
-enum : int { kBackground = 0, kHeroine = 1, kFirstSlot = 2, kSlots = 16 };
+// Node slots. Every chapter has a background; every main chapter has the heroine. The layer's
+// own effects (bump, shake, pause) name no slot.
+enum : int { kLayer = -1, kBackground = 0, kHeroine = 1, kFirstSlot = 2, kSlots = 16 };
 
 // The heroine's model in every main chapter, and chapter 03's second costume.
 inline constexpr const char* kStandModel = "pelorin_vod_stand.psb";
@@ -99,7 +100,7 @@ using ChapterCall = void (StoryPlayer::*)();
 
 struct Step {
     Op op = Op::None;
-    int slot = -1;
+    int slot = kLayer;
     const char* name = nullptr;  // frame, timeline or model file
     const char* other = nullptr; // the frame a cross-fade uncovers
     float value = 0.0f;          // scale, or opacity
@@ -270,7 +271,7 @@ constexpr Scenery particles(int slot, const char* file) {
 // ---- The vocabulary: steps ----
 
 namespace detail {
-constexpr Step step(Op op, int slot = -1, const char* name = nullptr) {
+constexpr Step step(Op op, int slot = kLayer, const char* name = nullptr) {
     Step s;
     s.op = op;
     s.slot = slot;
@@ -284,7 +285,7 @@ constexpr Step timed(Op op, int slot, float seconds, const char* name = nullptr)
     return s;
 }
 constexpr Step shaking(float seconds, float x, float y) {
-    Step s = timed(Op::Shake, -1, seconds);
+    Step s = timed(Op::Shake, kLayer, seconds);
     s.x = x;
     s.y = y;
     return s;
@@ -358,9 +359,9 @@ constexpr Step centred(int slot) {
 }
 
 // The chapter layer.
-inline constexpr Step bump = detail::timed(Op::Bump, -1, 2 * kBumpHalf);
+inline constexpr Step bump = detail::timed(Op::Bump, kLayer, 2 * kBumpHalf);
 constexpr Step knock(int times) {
-    Step s = detail::timed(Op::Knock, -1, 2 * kBumpHalf * static_cast<float>(times));
+    Step s = detail::timed(Op::Knock, kLayer, 2 * kBumpHalf * static_cast<float>(times));
     s.count = times;
     return s;
 }
@@ -375,7 +376,7 @@ constexpr Step shake(float seconds, float strengthX, float strengthY) {
 }
 // pause d (named so as not to meet the node's own pause()).
 constexpr Step hold(float seconds) {
-    return detail::timed(Op::Pause, -1, seconds);
+    return detail::timed(Op::Pause, kLayer, seconds);
 }
 
 // Sound, the phone, the chapter.

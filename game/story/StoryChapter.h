@@ -94,6 +94,11 @@ protected:
     virtual void switchMusic();
     // Steps run as a row of the hook table (for the irregular rows' calls).
     void runSteps(const std::vector<chapter::Step>& steps) { interpreter.run(steps); }
+    // The chapter's own timed effect on the node of `slot` (the layer for kLayer), then its U;
+    // a node that was not built owes the U `seconds` from now.
+    void runEffect(int slot, engine::FiniteTimeAction* effect, float seconds) {
+        interpreter.runOwnEffect(slot, effect, seconds);
+    }
 
 private:
     void setHUD();

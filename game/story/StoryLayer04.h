@@ -1,14 +1,20 @@
 #pragma once
-// Stands in for main chapter 04 until it is built (core/PlaceholderLayer.h).
+// Main chapter 04, opened by key item 3: the heroine is there from the first frame; a picture
+// with its caption (in the language of the moment the chapter is built) comes up behind a
+// bamboo blind. It starts with chapter 03's music and ends in the reward-movie scene with its
+// music still playing.
 
-#include "core/PlaceholderLayer.h"
+#include "story/StoryChapter.h"
 
-class StoryLayer04 : public PlaceholderLayer {
+class StoryLayer04 : public StoryChapter {
 public:
     // A new scene holding one StoryLayer04 at z 1 under tag 15.
-    static engine::Scene* createScene();
+    static engine::Scene* createScene() { return sceneOf(create()); }
     CREATE_FUNC(StoryLayer04);
 
 private:
-    StoryLayer04();
+    StoryLayer04() : StoryChapter(4, kScenery, kHooks) {}
+
+    static const chapter::SceneryTable kScenery;
+    static const chapter::HookTable kHooks;
 };

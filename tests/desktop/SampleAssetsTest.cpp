@@ -51,6 +51,18 @@ TEST(AssetList, ReadsEveryKind) {
     EXPECT_EQ(list.assets[5].seconds, 0.25);
 }
 
+TEST(AssetList, ANumberedSoundIsOneSoundForEachNumber) {
+    const AssetList list = AssetList::parse("sound vod_%03d.mp3 6-7,604 2.5s\n"
+                                            "sound vod_%03d.mp3 7 1s\n"
+                                            "sound vod_%03d.mp3 8-x 1s\n");
+    ASSERT_EQ(list.assets.size(), 3u);
+    EXPECT_EQ(list.assets[0].name, "vod_006.mp3");
+    EXPECT_EQ(list.assets[1].name, "vod_007.mp3");
+    EXPECT_EQ(list.assets[2].name, "vod_604.mp3");
+    EXPECT_EQ(list.assets[2].seconds, 2.5);
+    EXPECT_EQ(list.errors, (std::vector<std::string>{"line 2: listed twice: vod_007.mp3", "line 3: bad numbers: 8-x"}));
+}
+
 TEST(AssetList, BadLinesAreReportedWithTheirNumber) {
     const char* const bad[] = {
         "image a.png",         "image a.png 0x10", "image a.png 10x99999", "image a.png 10x",

@@ -26,12 +26,6 @@
 #include "story/RPGStoryLayer07.h"
 #include "story/RPGStoryLayer08.h"
 #include "story/StoryLayer00.h"
-#include "story/StoryLayer01.h"
-#include "story/StoryLayer02.h"
-#include "story/StoryLayer03.h"
-#include "story/StoryLayer04.h"
-#include "story/StoryLayer05.h"
-#include "story/StoryLayer06.h"
 #include "story/StoryLayer07.h"
 #include "story/StoryLayer08.h"
 #include "story/StoryLayer09.h"
@@ -57,12 +51,6 @@ const Exit kPlaceholderExits[] = {
     {"ShopLayer", &ShopLayer::createScene, kNoTag, "GameLayer"},
     {"HistoryLayer", &HistoryLayer::createScene, kNoTag, "GameLayer"},
     {"CompLayer", &CompLayer::createScene, kNoTag, "GameLayer"},
-    {"StoryLayer01", &StoryLayer01::createScene, 12, "MovieLayer"},
-    {"StoryLayer02", &StoryLayer02::createScene, 13, "MovieLayer"},
-    {"StoryLayer03", &StoryLayer03::createScene, 14, "MovieLayer"},
-    {"StoryLayer04", &StoryLayer04::createScene, 15, "MovieLayer"},
-    {"StoryLayer05", &StoryLayer05::createScene, 16, "MovieLayer"},
-    {"StoryLayer06", &StoryLayer06::createScene, 17, "MovieLayer"},
     {"StoryLayer07", &StoryLayer07::createScene, 18, "MovieLayer"},
     {"StoryLayer08", &StoryLayer08::createScene, 19, "MovieLayer"},
     {"StoryLayer09", &StoryLayer09::createScene, 20, "MovieLayer"},

@@ -8,7 +8,14 @@
 #include "core/GameSettings.h"
 #include "core/SceneExit.h"
 #include "engine/SimpleAudioEngine.h"
+#include "story/StoryChapter.h"
 #include "story/StoryLayer00.h"
+#include "story/StoryLayer01.h"
+#include "story/StoryLayer02.h"
+#include "story/StoryLayer03.h"
+#include "story/StoryLayer04.h"
+#include "story/StoryLayer05.h"
+#include "story/StoryLayer06.h"
 #include "system/System.h"
 
 #include <ostream>
@@ -40,6 +47,12 @@ void PrintTo(const Chapter& chapter, std::ostream* out) {
 
 const Chapter kChapters[] = {
     {"StoryLayer00", "novel00", &StoryLayer00::createScene, 11, "GameLayer", Leaving::Stopped},
+    {"StoryLayer01", "novel01", &StoryLayer01::createScene, 12, "MovieLayer", Leaving::StillPlaying},
+    {"StoryLayer02", "novel02", &StoryLayer02::createScene, 13, "MovieLayer", Leaving::StillPlaying},
+    {"StoryLayer03", "novel03", &StoryLayer03::createScene, 14, "MovieLayer", Leaving::StillPlaying},
+    {"StoryLayer04", "novel04", &StoryLayer04::createScene, 15, "MovieLayer", Leaving::StillPlaying},
+    {"StoryLayer05", "novel05", &StoryLayer05::createScene, 16, "MovieLayer", Leaving::Restarted},
+    {"StoryLayer06", "novel06", &StoryLayer06::createScene, 17, "MovieLayer", Leaving::Restarted},
 };
 
 // No line stays locked longer than the longest staging effect and a little.
@@ -68,6 +81,35 @@ protected:
         sys::clearLog();
     }
 
+    // Whether any staging effect still runs on the chapter's scenery or the layer itself. A step
+    // back waits for the stage to settle, as a player reads the line first: an effect of the row
+    // left behind could otherwise end after the chapter has gone.
+    static bool staging(const StoryChapter* chapter) {
+        if (chapter->getNumberOfRunningActions() > 0) {
+            return true;
+        }
+        for (int slot = 0; slot < chapter::kSlots; ++slot) {
+            if (busy(chapter->getNode(slot))) {
+                return true;
+            }
+        }
+        return false;
+    }
+    static bool busy(const engine::Node* node) {
+        if (node == nullptr) {
+            return false;
+        }
+        if (node->getNumberOfRunningActions() > 0) {
+            return true;
+        }
+        for (const engine::Node* child : node->getChildren()) {
+            if (busy(child)) {
+                return true;
+            }
+        }
+        return false;
+    }
+
     std::vector<std::string> missing;
 };
 
@@ -79,7 +121,7 @@ TEST_P(ChapterRunThroughTest, PlaysItsScriptToTheEndAndLeadsOn) {
     const bool prologueBefore = settings()->isPrologueDone();
     const double playTimeBefore = settings()->getPlayTime();
     startStory(c.create());
-    StoryPlayer* story = player();
+    auto* story = runningLayer<StoryChapter>();
     ASSERT_NE(story, nullptr);
     EXPECT_EQ(story->getTag(), c.tag);
     const int lastLine = story->getLastLine();
@@ -91,8 +133,11 @@ TEST_P(ChapterRunThroughTest, PlaysItsScriptToTheEndAndLeadsOn) {
     const int taps = playThrough(600.0, [&] {
         collectMissingAssets();
         const int index = story->getLineIndex();
-        if (index % kBackEvery == kBackAt && backedAt.insert(index).second) {
-            press(StoryTalkWindow::Button::Back);
+        if (index % kBackEvery == kBackAt && backedAt.count(index) == 0) {
+            if (!staging(story)) {
+                backedAt.insert(index);
+                press(StoryTalkWindow::Button::Back);
+            }
             return true;
         }
         if (index > lastLine) {

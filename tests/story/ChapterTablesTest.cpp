@@ -12,6 +12,12 @@
 #include "story/NovelExpressionRender.h"
 #include "story/StoryChapter.h"
 #include "story/StoryLayer00.h"
+#include "story/StoryLayer01.h"
+#include "story/StoryLayer02.h"
+#include "story/StoryLayer03.h"
+#include "story/StoryLayer04.h"
+#include "story/StoryLayer05.h"
+#include "story/StoryLayer06.h"
 
 #include <set>
 #include <string>
@@ -28,7 +34,10 @@ struct Chapter {
 };
 
 const Chapter kChapters[] = {
-    {"StoryLayer00", &StoryLayer00::createScene},
+    {"StoryLayer00", &StoryLayer00::createScene}, {"StoryLayer01", &StoryLayer01::createScene},
+    {"StoryLayer02", &StoryLayer02::createScene}, {"StoryLayer03", &StoryLayer03::createScene},
+    {"StoryLayer04", &StoryLayer04::createScene}, {"StoryLayer05", &StoryLayer05::createScene},
+    {"StoryLayer06", &StoryLayer06::createScene},
 };
 
 class ChapterTablesTest : public StoryDriver, public ::testing::WithParamInterface<Chapter> {

@@ -3,6 +3,7 @@
 #include "PixelFont.h"
 
 #include <algorithm>
+#include <cstdio>
 #include <cstdlib>
 #include <fstream>
 #include <map>
@@ -279,6 +280,31 @@ std::string repeated(const AssetSpec& spec) {
     return std::string();
 }
 
+// "sound vod_%03d.mp3 6-18,604-619 2.5s": one sound line for each number, in order; false
+// (`lines` untouched) for any other line. A range that does not read is `error`.
+using Tokens = std::vector<std::pair<std::string, bool>>;
+bool numberedSounds(const Tokens& t, std::vector<Tokens>* lines, std::string* error) {
+    const size_t at = t.size() == 4 ? t[1].first.find("%03d") : std::string::npos;
+    if (t[0].first != "sound" || at == std::string::npos) {
+        return false;
+    }
+    std::vector<ScriptSpec::Range> numbers;
+    if (!readRanges(t[2].first, &numbers)) {
+        *error = "bad numbers: " + t[2].first;
+        return true;
+    }
+    for (const ScriptSpec::Range& r : numbers) {
+        for (int n = r.first; n <= r.last; ++n) {
+            char digits[8];
+            std::snprintf(digits, sizeof digits, "%03d", n);
+            std::string name = t[1].first;
+            name.replace(at, 4, digits);
+            lines->push_back({t[0], {name, false}, t[3]});
+        }
+    }
+    return true;
+}
+
 } // namespace
 
 AssetList AssetList::parse(const std::string& text) {
@@ -286,11 +312,7 @@ AssetList AssetList::parse(const std::string& text) {
     std::istringstream in(text);
     std::string line;
     std::map<std::string, size_t> byName;
-    for (int number = 1; std::getline(in, line); ++number) {
-        const auto t = tokens(line);
-        if (t.empty()) {
-            continue;
-        }
+    auto add = [&](const Tokens& t, int number) {
         AssetSpec spec;
         spec.line = number;
         std::string error = readAsset(t, &spec);
@@ -313,6 +335,22 @@ AssetList AssetList::parse(const std::string& text) {
         }
         if (!error.empty()) {
             list.errors.push_back("line " + std::to_string(number) + ": " + error);
+        }
+    };
+    for (int number = 1; std::getline(in, line); ++number) {
+        const auto t = tokens(line);
+        if (t.empty()) {
+            continue;
+        }
+        std::vector<Tokens> sounds;
+        std::string error;
+        if (!numberedSounds(t, &sounds, &error)) {
+            add(t, number);
+        } else if (!error.empty()) {
+            list.errors.push_back("line " + std::to_string(number) + ": " + error);
+        }
+        for (const Tokens& sound : sounds) {
+            add(sound, number);
         }
     }
     return list;

@@ -10,6 +10,7 @@
 //   font   placeholder.fnt       2                 (the pixel font scaled by 2)
 //   data   charactor_param000.plist  hp000=120 name="Two words" nested.key=1.5 flag=true
 //   sound  bgm_title.mp3         95s               (its length; the file is a sample sound)
+//   sound  vod_%03d.mp3  6-18,604-619  2.5s        (one sound for each number, "vod_006.mp3"...)
 //   script novel00  lines=0-55 title="Sample 00" voices=1-5,600-603 speakers=1,2,3,0 break=,
 //
 // A script is a chapter script in both languages, NAME.plist and NAME_en.plist: one short
