@@ -8,7 +8,6 @@
 #include "core/SceneServices.h"
 #include "main/CompLayer.h"
 #include "main/GameLayer.h"
-#include "main/HistoryLayer.h"
 #include "main/ShopLayer.h"
 #include "main/WorkLayer.h"
 #include "rpg/BattleLayer.h"
@@ -49,7 +48,6 @@ constexpr int kNoTag = engine::Node::INVALID_TAG;
 const Exit kPlaceholderExits[] = {
     {"WorkLayer", &WorkLayer::createScene, 28, "GameLayer"},
     {"ShopLayer", &ShopLayer::createScene, kNoTag, "GameLayer"},
-    {"HistoryLayer", &HistoryLayer::createScene, kNoTag, "GameLayer"},
     {"CompLayer", &CompLayer::createScene, kNoTag, "GameLayer"},
     {"StoryLayer07", &StoryLayer07::createScene, 18, "MovieLayer"},
     {"StoryLayer08", &StoryLayer08::createScene, 19, "MovieLayer"},
