@@ -150,6 +150,13 @@ void ChapterInterpreter::run(const std::vector<Step>& steps) {
 }
 
 void ChapterInterpreter::runStep(const Step& step) {
+    if (step.delay > 0.0f) {
+        Step now = step;
+        now.delay = 0.0f;
+        layer.runAction(engine::Sequence::create(engine::DelayTime::create(step.delay),
+                                                 engine::CallFunc::create([this, now] { runStep(now); }), nullptr));
+        return;
+    }
     engine::Node* target = node(step.slot);
     switch (step.op) {
     case Op::None:
@@ -207,9 +214,11 @@ void ChapterInterpreter::runStep(const Step& step) {
     case Op::Knock:
         runOnLayer(engine::Repeat::create(bumpOnce(), static_cast<unsigned int>(std::max(step.count, 0))), step);
         return;
-    case Op::Shake:
-        runOnLayer(Shake::actionWithDuration(step.seconds, step.x, step.y), step);
+    case Op::Shake: {
+        engine::Node* shaken = step.slot == chapter::kLayer ? &layer : target;
+        runEffect(shaken, shaken ? Shake::actionWithDuration(step.seconds, step.x, step.y) : nullptr, step);
         return;
+    }
     case Op::Pause:
         runOnLayer(engine::DelayTime::create(step.seconds), step);
         return;
@@ -228,6 +237,9 @@ void ChapterInterpreter::runStep(const Step& step) {
         if (step.call) {
             (layer.*step.call)();
         }
+        return;
+    case Op::HoldLine:
+        layer.deferLine();
         return;
     default:
         if (!runOwn(step)) {

@@ -24,8 +24,10 @@
 // L (the input and window locks) is set before any other step of its row, wherever the row
 // names it. A step that ends a timed effect clears both locks at its end (U) unless marked
 // noU(); the first such effect to end unlocks. A step on a node that was not built does nothing,
-// but a U it owed still comes after the effect's length, so no line stays locked. What does not
-// fit a step is call(&Chapter::function), which may run steps of its own (runSteps).
+// but a U it owed still comes after the effect's length, so no line stays locked. A step marked
+// after(d) runs once the chapter layer has waited d seconds. A row with holdLine shows no line:
+// the chapter's effect shows it when it ends (StoryPlayer::updateLabel()). What does not fit a
+// step is call(&Chapter::function), which may run steps of its own (runSteps).
 //
 // Shared by both story skins; the main skin's steps (heroine, characters) are run by
 // NovelInterpreter. The RPG skin's steps join the vocabulary as a section of their own and are
@@ -74,12 +76,13 @@ enum class Op {
     Centre,      // X at the centre
     Bump,        // the layer scales to 1.2 and back, 0.1 s each
     Knock,       // bump `count` times
-    Shake,       // the layer shakes for `seconds`
+    Shake,       // the layer (or the node of the slot) shakes for `seconds`
     Pause,       // pause d: the layer waits `seconds`
     Buzz,        // the phone vibrates
     StopEffects, // stop SE
     Sound,       // a music or sound-effect call
     Call,        // the chapter's own function
+    HoldLine,    // the line step shows no line (the chapter shows it later)
     // ---- main skin (NovelInterpreter) ----
     Play,        // T: the heroine plays T and records it as current
     PlayOnce,    // T once: only when T is not current
@@ -108,6 +111,8 @@ struct Step {
     float x = 0.0f;              // position, or shake strengths
     float y = 0.0f;
     int count = 0;
+    // Seconds the chapter layer waits before the step runs.
+    float delay = 0.0f;
     // The effect's end clears both locks (U).
     bool unlocks = false;
     void (*sound)() = nullptr;
@@ -117,6 +122,12 @@ struct Step {
     constexpr Step noU() const {
         Step s = *this;
         s.unlocks = false;
+        return s;
+    }
+    // The same step, once the chapter layer has waited `seconds`; a U it owes comes after both.
+    constexpr Step after(float seconds) const {
+        Step s = *this;
+        s.delay = seconds;
         return s;
     }
 };
@@ -374,6 +385,12 @@ constexpr Step shake(float seconds, float strength) {
 constexpr Step shake(float seconds, float strengthX, float strengthY) {
     return detail::shaking(seconds, strengthX, strengthY);
 }
+// X shakes: the node of `slot` shakes in place of the layer.
+constexpr Step shakes(int slot, float seconds, float strength) {
+    Step s = detail::shaking(seconds, strength, strength);
+    s.slot = slot;
+    return s;
+}
 // pause d (named so as not to meet the node's own pause()).
 constexpr Step hold(float seconds) {
     return detail::timed(Op::Pause, kLayer, seconds);
@@ -393,6 +410,9 @@ template <class Chapter> Step call(void (Chapter::*function)()) {
     s.call = static_cast<ChapterCall>(function);
     return s;
 }
+
+// The line step ends with the hook: the row's effect shows the line when it ends.
+inline constexpr Step holdLine = detail::step(Op::HoldLine);
 
 // The heroine (main skin).
 inline constexpr Step heroOn = on(kHeroine);

@@ -245,6 +245,10 @@ void StoryPlayer::playNextLine() {
         return;
     }
     runLineHook(lineIndex);
+    if (lineDeferred) {
+        lineDeferred = false;
+        return;
+    }
     StoryPlayer::updateLabel();
 }
 

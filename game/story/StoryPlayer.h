@@ -107,6 +107,9 @@ public:
     void setLocks(bool locked);
     bool isInputLocked() const;
     bool isWindowLocked() const;
+    // From a line's hook: this line step shows no line; the hook's effect shows it when it ends,
+    // through StoryPlayer::updateLabel().
+    void deferLine() { lineDeferred = true; }
 
     // ---- Who may call up ----
     // The parent of `piece` when it is a story player of `skin` (of either skin when null).
@@ -142,7 +145,7 @@ protected:
     StoryPlayer(const StorySkin& skin, const std::string& script);
 
     // A chapter's line step: past the last line it locks and finishes; otherwise it runs the
-    // hook of the line about to be shown, then shows it.
+    // hook of the line about to be shown, then shows it (unless the hook holds the line).
     void playNextLine();
     // The chapter's staging for line `line`, run just before that line is shown.
     virtual void runLineHook(int line);
@@ -189,6 +192,7 @@ private:
     bool labelsShown = true;
     bool speakerShown = false;
     engine::EventListenerTouchOneByOne* touchListener = nullptr;
+    bool lineDeferred = false;
     bool ended = false;
     bool leaving = false;
 };

@@ -25,12 +25,6 @@
 #include "story/RPGStoryLayer07.h"
 #include "story/RPGStoryLayer08.h"
 #include "story/StoryLayer00.h"
-#include "story/StoryLayer07.h"
-#include "story/StoryLayer08.h"
-#include "story/StoryLayer09.h"
-#include "story/StoryLayer10.h"
-#include "story/StoryLayer11.h"
-#include "story/StoryLayer12.h"
 
 #include <functional>
 
@@ -49,12 +43,6 @@ const Exit kPlaceholderExits[] = {
     {"WorkLayer", &WorkLayer::createScene, 28, "GameLayer"},
     {"ShopLayer", &ShopLayer::createScene, kNoTag, "GameLayer"},
     {"CompLayer", &CompLayer::createScene, kNoTag, "GameLayer"},
-    {"StoryLayer07", &StoryLayer07::createScene, 18, "MovieLayer"},
-    {"StoryLayer08", &StoryLayer08::createScene, 19, "MovieLayer"},
-    {"StoryLayer09", &StoryLayer09::createScene, 20, "MovieLayer"},
-    {"StoryLayer10", &StoryLayer10::createScene, 21, "MovieLayer"},
-    {"StoryLayer11", &StoryLayer11::createScene, 22, "StoryLayer12"},
-    {"StoryLayer12", &StoryLayer12::createScene, 23, "MovieLayer"},
     {"RPGStoryLayer00", &RPGStoryLayer00::createScene, 11, "RPGMapLayer"},
     {"RPGStoryLayer01", &RPGStoryLayer01::createScene, 11, "RPGMapLayer"},
     {"RPGStoryLayer02", &RPGStoryLayer02::createScene, 11, "RPGMapLayer"},
@@ -95,13 +83,14 @@ TEST_F(RoutingTest, EachPlaceholderSitsUnderItsTagAndATapLeavesByItsMainExitThro
 }
 
 TEST_F(RoutingTest, ASecondTapWhileLeavingGoesNowhereElse) {
-    runScene(StoryLayer11::createScene());
+    const Exit& exit = kPlaceholderExits[0];
+    runScene(exit.create());
     tap(160, 240);
     tap(100, 100);
     finishTransition();
-    EXPECT_EQ(runningLayerName(), "StoryLayer12");
+    EXPECT_EQ(runningLayerName(), exit.next);
     advance(3.0);
-    EXPECT_EQ(runningLayerName(), "StoryLayer12");
+    EXPECT_EQ(runningLayerName(), exit.next);
 }
 
 TEST_F(RoutingTest, TheCoreFindsEachRunningSceneThroughItsInterfaceOnly) {

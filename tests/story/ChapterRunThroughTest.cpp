@@ -16,6 +16,12 @@
 #include "story/StoryLayer04.h"
 #include "story/StoryLayer05.h"
 #include "story/StoryLayer06.h"
+#include "story/StoryLayer07.h"
+#include "story/StoryLayer08.h"
+#include "story/StoryLayer09.h"
+#include "story/StoryLayer10.h"
+#include "story/StoryLayer11.h"
+#include "story/StoryLayer12.h"
 #include "system/System.h"
 
 #include <ostream>
@@ -32,6 +38,9 @@ enum class Leaving {
     Restarted,    // the chapter started its own once more just before it left
 };
 
+// No line stays locked longer than the longest staging effect and a little.
+constexpr double kLongestLock = 3.0;
+
 struct Chapter {
     const char* name;
     const char* script;
@@ -39,6 +48,9 @@ struct Chapter {
     int tag;
     const char* next;
     Leaving music;
+    // What plays as it leaves (unless stopped).
+    const char* playing = "bgm_story01.mp3";
+    double longestLock = kLongestLock;
 };
 
 void PrintTo(const Chapter& chapter, std::ostream* out) {
@@ -53,10 +65,19 @@ const Chapter kChapters[] = {
     {"StoryLayer04", "novel04", &StoryLayer04::createScene, 15, "MovieLayer", Leaving::StillPlaying},
     {"StoryLayer05", "novel05", &StoryLayer05::createScene, 16, "MovieLayer", Leaving::Restarted},
     {"StoryLayer06", "novel06", &StoryLayer06::createScene, 17, "MovieLayer", Leaving::Restarted},
+    {"StoryLayer07", "novel07", &StoryLayer07::createScene, 18, "MovieLayer", Leaving::Restarted},
+    // Its last music step started the story music, which its finish leaves alone; its flash
+    // holds line 37 for 6.5 s.
+    {"StoryLayer08", "novel08", &StoryLayer08::createScene, 19, "MovieLayer", Leaving::StillPlaying,
+     "bgm_story01.mp3", StoryLayer08::kFlash + 0.1},
+    {"StoryLayer09", "novel09", &StoryLayer09::createScene, 20, "MovieLayer", Leaving::Restarted},
+    {"StoryLayer10", "novel10", &StoryLayer10::createScene, 21, "MovieLayer", Leaving::Restarted},
+    {"StoryLayer11", "novel11", &StoryLayer11::createScene, 22, "StoryLayer12", Leaving::StillPlaying,
+     "bgm_sad.mp3"},
+    {"StoryLayer12", "novel12", &StoryLayer12::createScene, 23, "MovieLayer", Leaving::StillPlaying,
+     "bgm_title.mp3"},
 };
 
-// No line stays locked longer than the longest staging effect and a little.
-constexpr double kLongestLock = 3.0;
 // A step back at every line index ending in this digit, once.
 constexpr int kBackEvery = 10;
 constexpr int kBackAt = 7;
@@ -153,7 +174,7 @@ TEST_P(ChapterRunThroughTest, PlaysItsScriptToTheEndAndLeadsOn) {
     EXPECT_EQ(runningLayerName(), c.next);
     EXPECT_EQ(taps, lastLine + 1 + static_cast<int>(backedAt.size()));
     EXPECT_FALSE(backedAt.empty());
-    EXPECT_LE(longestLock(), kLongestLock);
+    EXPECT_LE(longestLock(), c.longestLock);
     EXPECT_EQ(missing, std::vector<std::string>{});
 
     // The backlog holds each line once, in order, a step back or not.
@@ -180,12 +201,14 @@ TEST_P(ChapterRunThroughTest, PlaysItsScriptToTheEndAndLeadsOn) {
         break;
     case Leaving::StillPlaying:
         EXPECT_EQ(played, std::vector<std::string>{});
-        EXPECT_TRUE(audio()->isBackgroundMusicPlaying());
         break;
     case Leaving::Restarted:
-        EXPECT_EQ(played, std::vector<std::string>{"bgm_story01.mp3"});
-        EXPECT_TRUE(audio()->isBackgroundMusicPlaying());
+        EXPECT_EQ(played, std::vector<std::string>{c.playing});
         break;
+    }
+    if (c.music != Leaving::Stopped) {
+        EXPECT_TRUE(audio()->isBackgroundMusicPlaying());
+        EXPECT_EQ(audio()->getBackgroundMusic(), c.playing);
     }
 }
 

@@ -18,6 +18,12 @@
 #include "story/StoryLayer04.h"
 #include "story/StoryLayer05.h"
 #include "story/StoryLayer06.h"
+#include "story/StoryLayer07.h"
+#include "story/StoryLayer08.h"
+#include "story/StoryLayer09.h"
+#include "story/StoryLayer10.h"
+#include "story/StoryLayer11.h"
+#include "story/StoryLayer12.h"
 
 #include <set>
 #include <string>
@@ -37,7 +43,10 @@ const Chapter kChapters[] = {
     {"StoryLayer00", &StoryLayer00::createScene}, {"StoryLayer01", &StoryLayer01::createScene},
     {"StoryLayer02", &StoryLayer02::createScene}, {"StoryLayer03", &StoryLayer03::createScene},
     {"StoryLayer04", &StoryLayer04::createScene}, {"StoryLayer05", &StoryLayer05::createScene},
-    {"StoryLayer06", &StoryLayer06::createScene},
+    {"StoryLayer06", &StoryLayer06::createScene}, {"StoryLayer07", &StoryLayer07::createScene},
+    {"StoryLayer08", &StoryLayer08::createScene}, {"StoryLayer09", &StoryLayer09::createScene},
+    {"StoryLayer10", &StoryLayer10::createScene}, {"StoryLayer11", &StoryLayer11::createScene},
+    {"StoryLayer12", &StoryLayer12::createScene},
 };
 
 class ChapterTablesTest : public StoryDriver, public ::testing::WithParamInterface<Chapter> {
