@@ -6,7 +6,13 @@
 //   HeroineAloneFrame the same frame loop with the heroine's node alone in a scene, the cost
 //                     the home screen adds to is the difference (goal: at most 0.3 ms);
 //   CountedStroke     GameLayer::humanTapped: a touch spent (the settings store writes its
-//                     file at once), a heart and the gauge's change (goal: at most 1 ms).
+//                     file at once), a heart and the gauge's change (goal: at most 1 ms);
+//   WorkFeverFrame    one frame of the work scene during a fever of its fastest mode: a column
+//                     of four dogs every 0.4 s, each crossing in 2 s and animating for 4 s
+//                     (about forty on screen), the woof marks pulsing, the background shaking
+//                     (goal: at most 0.5 ms);
+//   WorkCatch         WorkLayer::catTouched outside a fever: the coins paid, the labels, the
+//                     sparkle, and the dogs caught stored at once (goal: at most 1 ms).
 //
 // Reported in microseconds of the calling thread's CPU; the driver's rasterizer threads are
 // not counted, and its queue is kept short without timing it.
@@ -20,11 +26,14 @@
 #include "engine/FileUtils.h"
 #include "engine/GLRenderer.h"
 #include "engine/GLViewImpl.h"
+#include "engine/ParticleSystemQuad.h"
 #include "engine/Scene.h"
 #include "expression-node/ExpressionNode.h"
 #include "expression/IExpressionPlayer.h"
 #include "main/GameLayer.h"
 #include "main/HeartSprite.h"
+#include "main/WorkLayer.h"
+#include "system/System.h"
 
 #include "gl/HeadlessContext.h"
 
@@ -167,6 +176,102 @@ void CountedStroke(benchmark::State& state) {
     home->end();
 }
 BENCHMARK(CountedStroke)->Unit(benchmark::kMicrosecond);
+
+// The running work scene, past its tutorial, its fever ready and the visit an ordinary one.
+WorkLayer* enterWork() {
+    GameSettings* settings = GameSettings::sharedSettings();
+    settings->setTutorialWork(true);
+    settings->setTmpFeverTime(0);
+    // A seed whose first roll is not the bonus visit's.
+    for (uint32_t seed = 1;; ++seed) {
+        sys::test::fixSeed(seed);
+        Util::end();
+        if (Util::sharedUtil()->getRandInt(1, 5) != 1) {
+            Util::end();
+            break;
+        }
+    }
+    engine::Director* director = engine::Director::getInstance();
+    director->runWithScene(WorkLayer::createScene());
+    return dynamic_cast<WorkLayer*>(director->getRunningScene()->getChildByTag(SceneTag::Work));
+}
+
+void WorkFeverFrame(benchmark::State& state) {
+    Installation installation;
+    if (!installation.context) {
+        state.SkipWithError("no headless GL context");
+        return;
+    }
+    sys::test::Scope seeds;
+    WorkLayer* work = enterWork();
+    if (work == nullptr || work->getFeverButton() == nullptr) {
+        state.SkipWithError("no work scene in the sample pack");
+        return;
+    }
+    engine::Director* director = engine::Director::getInstance();
+    work->startFeverTime();
+    // Through the banner to its last frame, then the draws of the fastest mode.
+    for (int i = 0; i < 209; ++i) {
+        director->mainLoop(kFrame);
+    }
+    for (uint32_t seed = 1;; ++seed) {
+        sys::test::fixSeed(seed);
+        Util::end();
+        Util* util = Util::sharedUtil();
+        util->getRandInt(0, 1);
+        if (util->getRandInt(0, 2) == 2) {
+            Util::end();
+            break;
+        }
+    }
+    // The warm-up fills the scene over the first 5 s of the fever; the 1,200 frames timed stay
+    // within its 30 s.
+    runFrames(state);
+    if (work->getFeverRunTime() != 2 || work->isFeverFinished()) {
+        state.SkipWithError("the fever is not in its fastest mode");
+        return;
+    }
+    state.counters["dogs"] = static_cast<double>(work->dogs().size());
+    work->end();
+}
+BENCHMARK(WorkFeverFrame)->Unit(benchmark::kMicrosecond)->Iterations(1200);
+
+void WorkCatch(benchmark::State& state) {
+    Installation installation;
+    if (!installation.context) {
+        state.SkipWithError("no headless GL context");
+        return;
+    }
+    sys::test::Scope seeds;
+    WorkLayer* work = enterWork();
+    if (work == nullptr) {
+        state.SkipWithError("no work scene");
+        return;
+    }
+    engine::Director::getInstance()->mainLoop(kFrame);
+    GameSettings* settings = GameSettings::sharedSettings();
+    const engine::Vec2 at(160, 240);
+    for (auto _ : state) {
+        work->catTouched(at, 40, 4);
+        state.PauseTiming();
+        // The coins back down and the sparkle taken away, so every catch is the same.
+        settings->setTmpNumOfCoins(500);
+        std::vector<engine::Node*> sparkles;
+        for (engine::Node* child : work->getChildren()) {
+            if (child != work->getCoinParticles() && child != work->getBlossoms() &&
+                dynamic_cast<engine::ParticleSystemQuad*>(child)) {
+                sparkles.push_back(child);
+            }
+        }
+        for (engine::Node* sparkle : sparkles) {
+            work->removeChild(sparkle);
+        }
+        engine::AutoreleasePool::getInstance()->clear();
+        state.ResumeTiming();
+    }
+    work->end();
+}
+BENCHMARK(WorkCatch)->Unit(benchmark::kMicrosecond);
 
 } // namespace
 

@@ -146,9 +146,11 @@ TEST_F(DesktopRunTest, OnAFreshInstallTheTitlesTapOpensThePrologueInTheStoryPlay
 }
 
 TEST_F(DesktopRunTest, PresetsAndANamedSceneAfterTheSplash) {
-    ASSERT_EQ(run("8.0 tap 160 240\n",
-                  "--seconds 10 --clock 1709985600 --language ja --seed 1 --scene WorkLayer"
-                  " --set PrologueKey=true --set ScoreKey=7 --save NumOfCoins=9000 --save \"want003=1\""),
+    // The work scene's back button (its tutorial done), at (0.15, 0.86) of the window.
+    ASSERT_EQ(run("8.0 tap 48 413\n",
+                  "--seconds 12 --clock 1709985600 --language ja --seed 1 --scene WorkLayer"
+                  " --set PrologueKey=true --set TutorialWorkKey=true --set ScoreKey=7 --save NumOfCoins=9000"
+                  " --save \"want003=1\""),
               0);
     const std::vector<LogLine> log = readLog(folder / "run.log");
     EXPECT_GE(find(log, "preset", "scene WorkLayer"), 0);
@@ -157,10 +159,10 @@ TEST_F(DesktopRunTest, PresetsAndANamedSceneAfterTheSplash) {
     ASSERT_GE(work, 0) << "the splash hands over to the named scene";
     EXPECT_NEAR(log[work].time, 7.5, 0.05);
     EXPECT_EQ(find(log, "scene", "TitleLayer"), -1);
-    // The placeholder's exit, the home screen, a second after the tap.
+    // Its exit, the home screen: the tap ends at 8.1, then 2 s of curtain and 1 s of white.
     const int home = find(log, "scene", "GameLayer", work);
     ASSERT_GT(home, work);
-    EXPECT_NEAR(log[home].time, 9.0, 0.05);
+    EXPECT_NEAR(log[home].time, 11.1, 0.05);
 
     engine::FileUtils* files = engine::FileUtils::getInstance();
     engine::ValueMap settings = files->getValueMapFromFile((folder / "data" / "UserDefault.xml").string());

@@ -103,11 +103,10 @@ TEST_F(HomeTest, EachSceneCodeLeavesThroughTheCurtainAndASecondOfWhite) {
     };
     const Code codes[] = {
         {GameLayer::kMovie, "MovieLayer", "bgm_main.mp3", 0},
-        {GameLayer::kWork, "WorkLayer", "bgm_main.mp3", 1},
+        {GameLayer::kWork, "WorkLayer", "bgm_work.mp3", 1},
         {GameLayer::kShop, "ShopLayer", "bgm_main.mp3", 1},
         {GameLayer::kAlbum, "HistoryLayer", "bgm_main.mp3", 1},
         {GameLayer::kCollection, "CompLayer", "bgm_main.mp3", 1},
-        // Last: the title's music would play on into a home entered straight after it.
         {GameLayer::kTitle, "TitleLayer", "bgm_title.mp3", 0},
     };
     finishTutorials();
@@ -130,6 +129,9 @@ TEST_F(HomeTest, EachSceneCodeLeavesThroughTheCurtainAndASecondOfWhite) {
         EXPECT_EQ(audio()->getBackgroundMusic(), c.musicAfter);
         EXPECT_TRUE(audio()->isBackgroundMusicPlaying());
         EXPECT_EQ(interstitialCount(), c.interstitials);
+        // The next case enters the home screen straight from here: with no music on, it starts
+        // its own.
+        audio()->stopBackgroundMusic();
     }
 }
 

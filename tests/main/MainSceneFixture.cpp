@@ -5,6 +5,7 @@
 #include "core/GameSettings.h"
 #include "main/GameLayer.h"
 #include "main/TimerNumberSprite.h"
+#include "main/TimerSprite.h"
 
 #include <cstdio>
 #include <fstream>
@@ -71,4 +72,13 @@ void MainSceneFixture::finishTutorials() {
     GameSettings* settings = GameSettings::sharedSettings();
     settings->setPrologue(true);
     settings->setTutorialMain(true);
+}
+
+std::string MainSceneFixture::shown(const TimerSprite* timer) {
+    std::string text;
+    for (auto place : {TimerSprite::kMinuteTens, TimerSprite::kMinuteUnits, TimerSprite::kColon,
+                       TimerSprite::kSecondTens, TimerSprite::kSecondUnits}) {
+        text += place == TimerSprite::kColon ? ":" : std::to_string(timer->getSprite(place)->getDigit());
+    }
+    return text;
 }

@@ -4,6 +4,10 @@
 
 #include "SceneFixture.h"
 
+#include <string>
+
+class TimerSprite;
+
 class MainSceneFixture : public SceneFixture {
 protected:
     // Gauge points of a stroke at touch level 0 and of an answer at question level 0.
@@ -27,4 +31,7 @@ protected:
 
     // First starts go past: the prologue and the main tutorial are done.
     void finishTutorials();
+
+    // "mm:ss" as a minutes-and-seconds display shows it.
+    static std::string shown(const TimerSprite* timer);
 };

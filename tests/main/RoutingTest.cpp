@@ -40,7 +40,6 @@ struct Exit {
 constexpr int kNoTag = engine::Node::INVALID_TAG;
 
 const Exit kPlaceholderExits[] = {
-    {"WorkLayer", &WorkLayer::createScene, 28, "GameLayer"},
     {"ShopLayer", &ShopLayer::createScene, kNoTag, "GameLayer"},
     {"CompLayer", &CompLayer::createScene, kNoTag, "GameLayer"},
     {"RPGStoryLayer00", &RPGStoryLayer00::createScene, 11, "RPGMapLayer"},

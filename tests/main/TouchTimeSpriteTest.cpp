@@ -21,16 +21,6 @@ void ticks(int n) {
     engine::test::step(n, 1.0f);
 }
 
-// "mm:ss" as the display shows it.
-std::string shown(const TimerSprite* timer) {
-    std::string text;
-    for (auto place : {TimerSprite::kMinuteTens, TimerSprite::kMinuteUnits, TimerSprite::kColon,
-                       TimerSprite::kSecondTens, TimerSprite::kSecondUnits}) {
-        text += place == TimerSprite::kColon ? ":" : std::to_string(timer->getSprite(place)->getDigit());
-    }
-    return text;
-}
-
 bool showsFrame(const engine::Sprite* sprite, const std::string& frame) {
     return sprite->isFrameDisplayed(engine::SpriteFrameCache::getInstance()->getSpriteFrameByName(frame));
 }
