@@ -2,6 +2,7 @@
 
 #include <png.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstring>
 #include <fstream>
@@ -67,8 +68,9 @@ bool isPalette8(png_structp png, png_infop info) {
 }
 
 // A palette picture's rows are a quarter the size of RGBA rows: they are read as they are and
-// looked up here, premultiplied if asked. `row` is the caller's, so that an error's jump leaves
-// nothing to free.
+// looked up here, premultiplied if asked, then appended to the picture, whose bytes are thus
+// written once (not cleared first). `row` is the caller's, so that an error's jump leaves
+// nothing to free: the row as read, then the row looked up.
 void readPaletteRows(png_structp png, png_infop info, bool premultiply, Image* image, std::vector<png_byte>* row) {
     png_colorp palette = nullptr;
     int colours = 0;
@@ -88,13 +90,17 @@ void readPaletteRows(png_structp png, png_infop info, bool premultiply, Image* i
     }
     image->premultiplied = premultiply;
     png_read_update_info(png, info);
-    row->resize(png_get_rowbytes(png, info));
     const size_t width = static_cast<size_t>(image->width);
+    const size_t indices = std::max<size_t>(png_get_rowbytes(png, info), width);
+    row->resize(indices + width * 4);
+    png_bytep in = row->data();
+    uint8_t* out = row->data() + indices;
+    image->rgba.reserve(width * static_cast<size_t>(image->height) * 4);
     for (int y = 0; y < image->height; ++y) {
-        png_read_row(png, row->data(), nullptr);
-        uint8_t* out = &image->rgba[static_cast<size_t>(y) * width * 4];
+        png_read_row(png, in, nullptr);
         for (size_t x = 0; x < width; ++x)
-            std::memcpy(out + x * 4, lookup[(*row)[x]], 4);
+            std::memcpy(out + x * 4, lookup[in[x]], 4);
+        image->rgba.insert(image->rgba.end(), out, out + width * 4);
     }
     png_read_end(png, nullptr);
 }
@@ -127,12 +133,12 @@ Image decodePng(const uint8_t* data, size_t size, bool premultiply) {
         png_error(png, "bad size");
     image.width = static_cast<int>(w);
     image.height = static_cast<int>(h);
-    image.rgba.resize(static_cast<size_t>(w) * h * 4);
     if (isPalette8(png, info)) {
         readPaletteRows(png, info, premultiply, &image, &row);
         png_destroy_read_struct(&png, &info, nullptr);
         return image;
     }
+    image.rgba.resize(static_cast<size_t>(w) * h * 4);
     png_set_expand(png);
     png_set_strip_16(png);
     png_set_gray_to_rgb(png);

@@ -102,6 +102,18 @@ void drawLight(gl::Image& image, int left, int top, int width, int height, Frame
     }
 }
 
+// Opaque white bars across the frame, with transparent gaps between them.
+void drawSlats(gl::Image& image, int left, int top, int width, int height) {
+    constexpr int kPitch = 12;
+    constexpr int kGap = 3;
+    for (int y = 0; y < height; ++y) {
+        const uint32_t colour = y % kPitch < kPitch - kGap ? 0xffffffffu : 0u;
+        for (int x = 0; x < width; ++x) {
+            PixelFont::plot(image, left + x, top + y, colour);
+        }
+    }
+}
+
 // One white character as large as the frame holds, centred, on transparency.
 void drawGlyph(gl::Image& image, int left, int top, int width, int height, char glyph) {
     const std::string text(1, glyph);
@@ -184,6 +196,53 @@ bool writeText(const std::string& path, const std::string& text) {
     return static_cast<bool>(out.flush());
 }
 
+constexpr int kSheetGap = 2;
+constexpr int kWidthStep = 8;
+
+struct Placed {
+    const FrameSpec* frame;
+    int x;
+    int y;
+};
+
+struct Shelves {
+    std::vector<Placed> placed;
+    int width = 0;
+    int height = 0;
+};
+
+// Shelves, tallest frames first: each shelf is as tall as its first frame, and is filled left
+// to right with columns, each column stacking frames as long as they fit under it; a frame that
+// fits nowhere in the shelf starts the next one.
+// The sheet is as wide and as tall as what it holds.
+Shelves shelve(const std::vector<const FrameSpec*>& tallestFirst, int width) {
+    Shelves out;
+    int y = 0;       // the shelf's top
+    int shelf = 0;   // its height
+    int x = 0;       // the current column's left edge
+    int column = 0;  // its width
+    int columnY = 0; // where its next frame goes, from the shelf's top
+    for (const FrameSpec* f : tallestFirst) {
+        const bool stacks = f->width <= column && columnY + f->height <= shelf;
+        if (!stacks) {
+            x += column == 0 ? 0 : column + kSheetGap;
+            column = f->width;
+            columnY = 0;
+            if (x + f->width > width || shelf == 0) {
+                y += shelf == 0 ? 0 : shelf + kSheetGap;
+                shelf = f->height;
+                x = 0;
+            }
+        }
+        out.placed.push_back({f, x, y + columnY});
+        out.width = std::max(out.width, x + f->width);
+        columnY += f->height + kSheetGap;
+    }
+    out.width = std::max(1, out.width);
+    out.height = std::max(1, y + shelf);
+    return out;
+}
+
 } // namespace
 
 gl::Image AssetPack::placeholder(int width, int height, const std::string& label) {
@@ -193,54 +252,37 @@ gl::Image AssetPack::placeholder(int width, int height, const std::string& label
 }
 
 AssetPack::Sheet AssetPack::sheet(const AssetSpec& spec) {
-    constexpr int kGap = 2;
     std::vector<const FrameSpec*> order;
     long long area = 0;
     int widest = 0;
     for (const FrameSpec& f : spec.frames) {
         order.push_back(&f);
-        area += static_cast<long long>(f.width + kGap) * (f.height + kGap);
-        widest = std::max(widest, f.width + kGap);
+        area += static_cast<long long>(f.width + kSheetGap) * (f.height + kSheetGap);
+        widest = std::max(widest, f.width + kSheetGap);
     }
     std::stable_sort(order.begin(), order.end(),
                      [](const FrameSpec* a, const FrameSpec* b) { return a->height > b->height; });
+
+    // The width whose shelves cover the least area, from the square of the frames' area up to
+    // the power of two that holds it. Neither side need be a power of two: the engine's
+    // textures clamp at their edges and have no mipmaps, and every pixel is loaded each time a
+    // scene loads the sheet.
     int side = 1;
     while (static_cast<long long>(side) * side < area) {
         side *= 2;
     }
-    const int width = std::max(powerOfTwo(widest), side);
-
-    // Shelves, tallest frames first: each shelf is as tall as its first frame, and is filled
-    // left to right with columns, each column stacking frames as long as they fit under it; a
-    // frame that fits nowhere in the shelf starts the next one.
-    struct Placed {
-        const FrameSpec* frame;
-        int x;
-        int y;
-    };
-    std::vector<Placed> placed;
-    int y = 0;           // the shelf's top
-    int shelf = 0;       // its height
-    int x = 0;           // the current column's left edge
-    int column = 0;      // its width
-    int columnY = 0;     // where its next frame goes, from the shelf's top
-    for (const FrameSpec* f : order) {
-        const bool stacks = f->width <= column && columnY + f->height <= shelf;
-        if (!stacks) {
-            x += column == 0 ? 0 : column + kGap;
-            column = f->width;
-            columnY = 0;
-            if (x + f->width > width || shelf == 0) {
-                y += shelf == 0 ? 0 : shelf + kGap;
-                shelf = f->height;
-                x = 0;
-            }
+    const int narrowest = std::max(widest, static_cast<int>(std::ceil(std::sqrt(static_cast<double>(area)))));
+    const int widestTried = std::max(narrowest, std::max(powerOfTwo(widest), side));
+    Shelves best = shelve(order, widestTried);
+    for (int width = narrowest; width < widestTried; width += kWidthStep) {
+        Shelves tried = shelve(order, width);
+        if (static_cast<long long>(tried.width) * tried.height < static_cast<long long>(best.width) * best.height) {
+            best = std::move(tried);
         }
-        placed.push_back({f, x, y + columnY});
-        columnY += f->height + kGap;
     }
+    const std::vector<Placed>& placed = best.placed;
     Sheet out;
-    out.image = blank(width, powerOfTwo(y + shelf));
+    out.image = blank(best.width, best.height);
 
     engine::ValueMap frames;
     for (const Placed& p : placed) {
@@ -259,6 +301,9 @@ AssetPack::Sheet AssetPack::sheet(const AssetSpec& spec) {
                     PixelFont::plot(out.image, p.x + x, p.y + y, 0xffffffffu);
                 }
             }
+            break;
+        case FrameSpec::Style::Slats:
+            drawSlats(out.image, p.x, p.y, p.frame->width, p.frame->height);
             break;
         case FrameSpec::Style::Glow:
         case FrameSpec::Style::Ring:
