@@ -89,6 +89,8 @@ bool readFrame(const std::string& text, FrameSpec* frame) {
             frame->style = FrameSpec::Style::White;
         } else if (style == "panel") {
             frame->style = FrameSpec::Style::Panel;
+        } else if (style == "slats") {
+            frame->style = FrameSpec::Style::Slats;
         } else if (style.size() == 7 && style.compare(0, 6, "glyph=") == 0 && PixelFont::hasGlyph(style[6])) {
             frame->style = FrameSpec::Style::Glyph;
             frame->glyph = style[6];

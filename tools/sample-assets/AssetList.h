@@ -39,8 +39,9 @@ struct FrameSpec {
     // or one character of the pixel font in white on transparency, as large as fits, for the
     // glyph frames of number labels (which tint them); or plain opaque white, for the frames
     // that scenes tint into backdrops, bands and lines; or a panel: the placeholder with its
-    // name small in the top-left corner, so that what a dialog writes on it stays legible.
-    enum class Style { Label, Glow, Ring, Glyph, White, Panel };
+    // name small in the top-left corner, so that what a dialog writes on it stays legible; or
+    // slats: opaque white bars across the frame with transparent gaps, for a tinted blind.
+    enum class Style { Label, Glow, Ring, Glyph, White, Panel, Slats };
     std::string name;
     int width = 0;
     int height = 0;
