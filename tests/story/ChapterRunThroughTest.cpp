@@ -102,9 +102,11 @@ protected:
         sys::clearLog();
     }
 
-    // Whether any staging effect still runs on the chapter's scenery or the layer itself. A step
-    // back waits for the stage to settle, as a player reads the line first: an effect of the row
-    // left behind could otherwise end after the chapter has gone.
+    // Whether a staging effect still runs on the chapter's scenery or on the layer. A step back
+    // waits for the stage to settle, as a player reads the line first. Stepping back into a row
+    // whose effects still run starts them again, and the earlier run's U unlocks the line early
+    // (the first effect to end unlocks); tapped on at once to the end, the new effect could
+    // outlive the chapter and name a frame that the next scene has already dropped.
     static bool staging(const StoryChapter* chapter) {
         if (chapter->getNumberOfRunningActions() > 0) {
             return true;

@@ -25,6 +25,7 @@
 #include "story/StoryLayer11.h"
 #include "story/StoryLayer12.h"
 
+#include <ostream>
 #include <set>
 #include <string>
 #include <vector>
@@ -38,6 +39,10 @@ struct Chapter {
     const char* name;
     SceneFactory create;
 };
+
+void PrintTo(const Chapter& chapter, std::ostream* out) {
+    *out << chapter.name;
+}
 
 const Chapter kChapters[] = {
     {"StoryLayer00", &StoryLayer00::createScene}, {"StoryLayer01", &StoryLayer01::createScene},
