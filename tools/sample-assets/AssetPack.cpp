@@ -330,6 +330,7 @@ AssetPack::Sheet AssetPack::sheet(const AssetSpec& spec) {
 }
 
 AssetPack::Font AssetPack::font(int scale, const std::string& pageFile) {
+    constexpr int kFullWidthQuestionMark = 0xFF1F;
     const std::vector<char> chars = PixelFont::characters();
     const int cellW = PixelFont::kWidth * scale + 2;
     const int cellH = PixelFont::kHeight * scale + 2;
@@ -364,6 +365,10 @@ AssetPack::Font AssetPack::font(int scale, const std::string& pageFile) {
         define(c, x, y, c == ' ');
         if (c >= 'A' && c <= 'Z') {
             define(c - 'A' + 'a', x, y, false);
+        }
+        // The full-width question mark, which stands for what is not known yet ("？？？").
+        if (c == '?') {
+            define(kFullWidthQuestionMark, x, y, false);
         }
     }
     fnt << "chars count=" << count << "\n" << defs.str();
