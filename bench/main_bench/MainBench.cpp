@@ -12,11 +12,15 @@
 //                     (about forty on screen), the woof marks pulsing, the background shaking
 //                     (goal: at most 0.5 ms);
 //   WorkCatch         WorkLayer::catTouched outside a fever: the coins paid, the labels, the
-//                     sparkle, and the dogs caught stored at once (goal: at most 1 ms).
+//                     sparkle, and the dogs caught stored at once (goal: at most 1 ms);
+//   AlbumBuild        HistoryLayer::create() with all 13 pages (goal: at most 20 ms), its sheet
+//                     in the cache (freshSheets:0) or decoded and uploaded anew as on entering
+//                     the scene (freshSheets:1, most of it the sample sheet's decoding and upload).
 //
 // Reported in microseconds of the calling thread's CPU; the driver's rasterizer threads are
 // not counted, and its queue is kept short without timing it.
 
+#include "core/FileController.h"
 #include "core/GameSettings.h"
 #include "core/RPGGameSettings.h"
 #include "core/Util.h"
@@ -32,6 +36,7 @@
 #include "expression/IExpressionPlayer.h"
 #include "main/GameLayer.h"
 #include "main/HeartSprite.h"
+#include "main/HistoryLayer.h"
 #include "main/WorkLayer.h"
 #include "system/System.h"
 
@@ -272,6 +277,41 @@ void WorkCatch(benchmark::State& state) {
     work->end();
 }
 BENCHMARK(WorkCatch)->Unit(benchmark::kMicrosecond);
+
+// Builds a layer as entering its scene does, the layer released untimed. With `freshSheets`
+// its sheets are dropped between builds (as every scene's end() does), so each build decodes
+// and uploads them again; without, they stay in the cache and the build is the layer's own work.
+template <class Layer> void timeBuilds(benchmark::State& state, bool freshSheets) {
+    for (auto _ : state) {
+        Layer* layer = Layer::create();
+        state.PauseTiming();
+        if (layer == nullptr) {
+            state.SkipWithError("the layer was not built");
+            break;
+        }
+        engine::AutoreleasePool::getInstance()->clear();
+        if (freshSheets) {
+            Util::sharedUtil()->removeAllSpriteFrame();
+        }
+        state.ResumeTiming();
+    }
+}
+
+void AlbumBuild(benchmark::State& state) {
+    Installation installation;
+    if (!installation.context) {
+        state.SkipWithError("no headless GL context");
+        return;
+    }
+    GameSettings* settings = GameSettings::sharedSettings();
+    settings->setTutorialHistory(true);
+    settings->setStoryLevel(HistoryLayer::kLastChapter);
+    for (int k = 0; k < HistoryLayer::kLastChapter; ++k) {
+        FileController::setShop(k, 1);
+    }
+    timeBuilds<HistoryLayer>(state, state.range(0) != 0);
+}
+BENCHMARK(AlbumBuild)->Arg(0)->Arg(1)->ArgName("freshSheets")->Unit(benchmark::kMillisecond);
 
 } // namespace
 
