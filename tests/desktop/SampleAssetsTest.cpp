@@ -247,6 +247,19 @@ TEST_F(AssetPackTest, LightFramesAreWhiteOnTransparency) {
     for (const auto& [x, y] : {std::pair{0, 0}, std::pair{4, 4}, std::pair{7, 7}}) {
         EXPECT_TRUE(whiteAt("white", x, y) && alphaAt("white", x, y) == 255);
     }
+    // Its edge pixels filter against white when the frame is stretched: the gap round it is white
+    // (at the sheet's own edges the texture clamps to the frame).
+    const engine::Rect white = frames->getSpriteFrameByName("white")->getRect();
+    int ringPixels = 0;
+    for (const auto& [x, y] : {std::pair{-1, 4}, std::pair{8, 4}, std::pair{4, -1}, std::pair{4, 8}, std::pair{8, 8}}) {
+        const int sheetX = static_cast<int>(white.origin.x) + x;
+        const int sheetY = static_cast<int>(white.origin.y) + y;
+        if (sheetX >= 0 && sheetY >= 0 && sheetX < made.image.width && sheetY < made.image.height) {
+            ++ringPixels;
+            EXPECT_TRUE(whiteAt("white", x, y) && alphaAt("white", x, y) == 255) << x << "," << y;
+        }
+    }
+    EXPECT_GT(ringPixels, 0) << "the frame has a neighbour in the sheet";
 }
 
 TEST_F(AssetPackTest, GlyphFramesAreTheirCharacterInWhite) {

@@ -38,9 +38,10 @@ struct FrameSpec {
     // blending adds up: a soft disc filling the frame (glow) or a soft ring at its edge (ring);
     // or one character of the pixel font in white on transparency, as large as fits, for the
     // glyph frames of number labels (which tint them); or plain opaque white, for the frames
-    // that scenes tint into backdrops, bands and lines; or a panel: the placeholder with its
-    // name small in the top-left corner, so that what a dialog writes on it stays legible; or
-    // slats: opaque white bars across the frame with transparent gaps, for a tinted blind.
+    // that scenes tint into backdrops, bands and lines (edged with one more pixel of white, so
+    // that a frame stretched large keeps its edges); or a panel: the placeholder with its name
+    // small in the top-left corner, so that what a dialog writes on it stays legible; or slats:
+    // opaque white bars across the frame with transparent gaps, for a tinted blind.
     enum class Style { Label, Glow, Ring, Glyph, White, Panel, Slats };
     std::string name;
     int width = 0;

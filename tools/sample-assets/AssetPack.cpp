@@ -296,8 +296,10 @@ AssetPack::Sheet AssetPack::sheet(const AssetSpec& spec) {
             drawGlyph(out.image, p.x, p.y, p.frame->width, p.frame->height, p.frame->glyph);
             break;
         case FrameSpec::Style::White:
-            for (int y = 0; y < p.frame->height; ++y) {
-                for (int x = 0; x < p.frame->width; ++x) {
+            // One more pixel of white all round, in the gap: a frame stretched over the screen
+            // (the black and white sheets) filters its edges against white, not against nothing.
+            for (int y = -1; y <= p.frame->height; ++y) {
+                for (int x = -1; x <= p.frame->width; ++x) {
                     PixelFont::plot(out.image, p.x + x, p.y + y, 0xffffffffu);
                 }
             }
