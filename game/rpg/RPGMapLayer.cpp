@@ -15,10 +15,9 @@
 #include "engine/MenuItemSprite.h"
 #include "engine/Scene.h"
 #include "engine/Sprite.h"
-#include "rpg/BattlePlayerBack.h"
 #include "rpg/BattlePlayerController.h"
-#include "rpg/BattlePlayerSprite.h"
 #include "rpg/RPGData.h"
+#include "rpg/PartyRow.h"
 #include "rpg/RPGDialog.h"
 
 #include <algorithm>
@@ -32,14 +31,10 @@ constexpr float kMarkerScale = 0.7f;
 constexpr float kRoadScale = 0.5f;
 constexpr float kIconSpacing = 5.0f;
 
-// The party row stands above the map, from x 70, each member 20 past the last one's body.
-constexpr float kPartyX = 70.0f;
-constexpr float kPartyY = 435.0f;
+// The party row stands above the map, from x 70, each member 20 past the last one's body; its
+// members' bodies open their status.
+const engine::Vec2 kPartyAt(70.0f, 435.0f);
 constexpr float kPartyGap = 20.0f;
-constexpr float kPartyScale = 0.7f;
-constexpr float kPartyTextScale = 0.7f;
-constexpr float kBodyUnused = 200.0f;
-const engine::Vec2 kMenuPosition(55.0f, 100.0f);
 constexpr int kPartyZ = 9;
 
 constexpr float kReturnScale = 0.42f;
@@ -193,30 +188,7 @@ void RPGMapLayer::buildIcons(const engine::ValueMap& setting) {
 }
 
 void RPGMapLayer::buildParty() {
-    const int party = std::clamp(RPGGameSettings::sharedSettings()->getNumOfCharactors(), 0, kMaxPartyRow);
-    float x = kPartyX;
-    for (int m = 0; m < party; ++m) {
-        BattlePlayerController* member =
-            BattlePlayerController::create(m, 0, kBodyUnused, BattlePlayerController::kNoBattleHitKind);
-        if (!member) {
-            continue;
-        }
-        member->setPosition(x, kPartyY);
-        member->setBasePosition();
-        member->setMenuPosition(kMenuPosition);
-        member->setScale(kPartyScale);
-        member->addTouch();
-        member->setButtonUIVisible(false);
-        member->setLabelScale(kPartyTextScale);
-        if (BattlePlayerBack* back = member->getBack()) {
-            back->startTintAnimation();
-        }
-        addChild(member, kPartyZ);
-        members.push_back(member);
-        const BattlePlayerSprite* body = member->getBody();
-        const float bodyWidth = body ? body->getContentSize().width * body->getScaleX() : 0.0f;
-        x = static_cast<float>(static_cast<int>(x + kPartyGap + bodyWidth * kPartyScale));
-    }
+    members = PartyRow::build(this, {kPartyAt, kPartyGap, kPartyZ, true});
 }
 
 void RPGMapLayer::buildReturnButton() {

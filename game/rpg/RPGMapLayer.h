@@ -55,7 +55,6 @@ public:
     static constexpr int kRoadTag = 2000;
     // The stage list's last entry: markers past it show an uncleared stage.
     static constexpr int kLastStage = 100;
-    static constexpr int kMaxPartyRow = 3;
 
     // Icons pop in from 1 s on, 0.5 s apart.
     static constexpr float kIconPopDelay = 1.0f;

@@ -51,7 +51,6 @@ const Exit kPlaceholderExits[] = {
     {"RPGStoryLayer06", &RPGStoryLayer06::createScene, 11, "RPGMapLayer"},
     {"RPGStoryLayer07", &RPGStoryLayer07::createScene, 11, "RPGMapLayer"},
     {"RPGStoryLayer08", &RPGStoryLayer08::createScene, 11, "RPGMapLayer"},
-    {"RPGShopLayer", &RPGShopLayer::createScene, 32, "RPGMapLayer"},
     {"RPGStatusLayer", [] { return RPGStatusLayer::createScene(2); }, 999, "RPGMapLayer"},
 };
 
