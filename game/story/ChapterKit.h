@@ -30,8 +30,8 @@
 // step is call(&Chapter::function), which may run steps of its own (runSteps).
 //
 // Shared by both story skins; the main skin's steps (heroine, characters) are run by
-// NovelInterpreter. The RPG skin's steps join the vocabulary as a section of their own and are
-// run by the RPG interpreter, which shares everything else.
+// NovelInterpreter. The RPG skin's nodes and steps (the party members) are a section of their
+// own, written in story/RPGChapterKit.h and run by RPGInterpreter, which shares everything else.
 
 #include "engine/Color.h"
 #include "story/NovelCharaSprite.h"
@@ -97,6 +97,13 @@ enum class Op {
     CharaFadeIn, // X fade-in: a character from transparent (U)
     CharaFadeOut,
     Zoom,        // X zoom s (x, y) (U)
+    // ---- RPG skin (RPGInterpreter) ----
+    MemberFace,     // X face n: a member's face at once
+    MemberFaceFade, // X face n fade (U where the chapter's members notify)
+    Dim,            // X dark, X lit
+    Across,         // X at f: across the window, keeping its height
+    SlideLeft,      // X slide left (U where the members notify)
+    SlideRight,     // X slide right
 };
 
 using ChapterCall = void (StoryPlayer::*)();
@@ -113,6 +120,7 @@ struct Step {
     int count = 0;
     // Seconds the chapter layer waits before the step runs.
     float delay = 0.0f;
+    int face = 0;                // a member's face number
     // The effect's end clears both locks (U).
     bool unlocks = false;
     void (*sound)() = nullptr;
@@ -152,6 +160,8 @@ enum class Kind {
     // main skin
     Heroine,   // NovelExpressionRender, placed by itself
     Character, // NovelCharaSprite of a body and a face
+    // RPG skin
+    Member,    // RPGStoryCharaSprite of a party member, standing on the bottom edge
 };
 
 struct Scenery {
@@ -174,6 +184,8 @@ struct Scenery {
     engine::Color3B colour;
     bool languageFrame = false;  // the frame by the language rule ("name" / "name_en")
     bool stops = false;          // particles that stop at once
+    int member = -1;             // a party member's number, and the face it shows first
+    int memberFace = 0;
 
     constexpr Scenery placed(float x, float y) const {
         Scenery s = *this;

@@ -15,15 +15,6 @@
 #include "rpg/RPGShopLayer.h"
 #include "rpg/RPGStatusLayer.h"
 #include "story/MovieLayer.h"
-#include "story/RPGStoryLayer00.h"
-#include "story/RPGStoryLayer01.h"
-#include "story/RPGStoryLayer02.h"
-#include "story/RPGStoryLayer03.h"
-#include "story/RPGStoryLayer04.h"
-#include "story/RPGStoryLayer05.h"
-#include "story/RPGStoryLayer06.h"
-#include "story/RPGStoryLayer07.h"
-#include "story/RPGStoryLayer08.h"
 #include "story/StoryLayer00.h"
 
 #include <functional>
@@ -42,15 +33,6 @@ constexpr int kNoTag = engine::Node::INVALID_TAG;
 const Exit kPlaceholderExits[] = {
     {"ShopLayer", &ShopLayer::createScene, kNoTag, "GameLayer"},
     {"CompLayer", &CompLayer::createScene, kNoTag, "GameLayer"},
-    {"RPGStoryLayer00", &RPGStoryLayer00::createScene, 11, "RPGMapLayer"},
-    {"RPGStoryLayer01", &RPGStoryLayer01::createScene, 11, "RPGMapLayer"},
-    {"RPGStoryLayer02", &RPGStoryLayer02::createScene, 11, "RPGMapLayer"},
-    {"RPGStoryLayer03", &RPGStoryLayer03::createScene, 11, "RPGMapLayer"},
-    {"RPGStoryLayer04", &RPGStoryLayer04::createScene, 11, "RPGMapLayer"},
-    {"RPGStoryLayer05", &RPGStoryLayer05::createScene, 11, "RPGMapLayer"},
-    {"RPGStoryLayer06", &RPGStoryLayer06::createScene, 11, "RPGMapLayer"},
-    {"RPGStoryLayer07", &RPGStoryLayer07::createScene, 11, "RPGMapLayer"},
-    {"RPGStoryLayer08", &RPGStoryLayer08::createScene, 11, "RPGMapLayer"},
     {"RPGStatusLayer", [] { return RPGStatusLayer::createScene(2); }, 999, "RPGMapLayer"},
 };
 

@@ -94,43 +94,9 @@ protected:
     static GameSettings* settings() { return GameSettings::sharedSettings(); }
 
     void collectMissingAssets() {
-        for (const sys::LogLine& line : sys::logLines()) {
-            if (line.text.rfind("missing asset ", 0) == 0) {
-                missing.push_back(line.text);
-            }
+        for (const std::string& line : missingAssetLines()) {
+            missing.push_back(line);
         }
-        sys::clearLog();
-    }
-
-    // Whether a staging effect still runs on the chapter's scenery or on the layer. A step back
-    // waits for the stage to settle, as a player reads the line first. Stepping back into a row
-    // whose effects still run starts them again, and the earlier run's U unlocks the line early
-    // (the first effect to end unlocks); tapped on at once to the end, the new effect could
-    // outlive the chapter and name a frame that the next scene has already dropped.
-    static bool staging(const StoryChapter* chapter) {
-        if (chapter->getNumberOfRunningActions() > 0) {
-            return true;
-        }
-        for (int slot = 0; slot < chapter::kSlots; ++slot) {
-            if (busy(chapter->getNode(slot))) {
-                return true;
-            }
-        }
-        return false;
-    }
-    static bool busy(const engine::Node* node) {
-        if (node == nullptr) {
-            return false;
-        }
-        if (node->getNumberOfRunningActions() > 0) {
-            return true;
-        }
-        for (const engine::Node* child : node->getChildren()) {
-            if (busy(child)) {
-                return true;
-            }
-        }
-        return false;
     }
 
     std::vector<std::string> missing;
@@ -157,6 +123,11 @@ TEST_P(ChapterRunThroughTest, PlaysItsScriptToTheEndAndLeadsOn) {
         collectMissingAssets();
         const int index = story->getLineIndex();
         if (index % kBackEvery == kBackAt && backedAt.count(index) == 0) {
+            // A step back waits for the stage to settle, as a player reads the line first.
+            // Stepping back into a row whose effects still run starts them again, and the
+            // earlier run's U unlocks the line early (the first effect to end unlocks); tapped
+            // on at once to the end, the new effect could outlive the chapter and name a frame
+            // that the next scene has already dropped.
             if (!staging(story)) {
                 backedAt.insert(index);
                 press(StoryTalkWindow::Button::Back);

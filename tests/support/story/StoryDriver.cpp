@@ -10,6 +10,7 @@
 #include "engine/MenuItem.h"
 #include "story/StoryBacklog.h"
 #include "story/StoryPlayer.h"
+#include "system/System.h"
 
 #include <algorithm>
 #include <cmath>
@@ -286,4 +287,30 @@ std::vector<int> StoryDriver::bannerRequests() const {
 
 size_t StoryDriver::listenersOf(const engine::Node* node) {
     return node->getEventDispatcher()->getListenersForTarget(node).size();
+}
+
+std::vector<std::string> StoryDriver::missingAssetLines() {
+    std::vector<std::string> missing;
+    for (const sys::LogLine& line : sys::logLines()) {
+        if (line.text.rfind("missing asset ", 0) == 0) {
+            missing.push_back(line.text);
+        }
+    }
+    sys::clearLog();
+    return missing;
+}
+
+bool StoryDriver::runsActions(const engine::Node* node) {
+    if (node == nullptr) {
+        return false;
+    }
+    if (node->getNumberOfRunningActions() > 0) {
+        return true;
+    }
+    for (const engine::Node* child : node->getChildren()) {
+        if (runsActions(child)) {
+            return true;
+        }
+    }
+    return false;
 }

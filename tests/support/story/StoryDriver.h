@@ -17,6 +17,7 @@
 
 #include "SceneFixture.h"
 
+#include "story/ChapterKit.h"
 #include "story/StoryTalkWindow.h"
 
 #include <functional>
@@ -105,6 +106,23 @@ protected:
     std::vector<unsigned int> effectsStopped() const;
     // The banner requests, in order: 1 show, 0 hide.
     std::vector<int> bannerRequests() const;
+    // The "missing asset" lines logged since the last call; the log is emptied.
+    static std::vector<std::string> missingAssetLines();
+    // Whether an action runs on the node or on any node under it (a staging effect not done).
+    static bool runsActions(const engine::Node* node);
+    // Whether a staging effect still runs on a chapter of either skin: on its layer or on the
+    // nodes of its scenery.
+    template <class Chapter> static bool staging(const Chapter* chapter) {
+        if (chapter->getNumberOfRunningActions() > 0) {
+            return true;
+        }
+        for (int slot = 0; slot < chapter::kSlots; ++slot) {
+            if (runsActions(chapter->getNode(slot))) {
+                return true;
+            }
+        }
+        return false;
+    }
 
 private:
     double longestLock_ = 0.0;
