@@ -3,8 +3,9 @@
 // the hook of each line shown. It holds the chapter's nodes by slot (children of the layer, or
 // of another node, owned by the scene graph) and does every step both skins share: the locks
 // and their U, backgrounds, opacity, visibility, fades, scales, places, the layer's bumps, shakes
-// and pauses, sounds, and calls into the chapter. A skin's interpreter adds the nodes and steps
-// of its own notation (NovelInterpreter for the main story).
+// and pauses, sounds, steps that wait on the layer first, a held line, and calls into the
+// chapter. A skin's interpreter adds the nodes and steps of its own notation (NovelInterpreter
+// for the main story).
 
 #include "story/ChapterKit.h"
 

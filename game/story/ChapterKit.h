@@ -46,7 +46,7 @@ class StoryPlayer;
 namespace chapter {
 
 // Node slots. Every chapter has a background; every main chapter has the heroine. The layer's
-// own effects (bump, shake, pause) name no slot.
+// own effects (bump, shake, pause) name no slot; a node that shakes (shakes) names its own.
 enum : int { kLayer = -1, kBackground = 0, kHeroine = 1, kFirstSlot = 2, kSlots = 16 };
 
 // The heroine's model in every main chapter, and chapter 03's second costume.

@@ -55,6 +55,11 @@ public:
     }
     // A call step: whether the row's lock was already set.
     void noteLock() { lockedAtCall = isInputLocked(); }
+    // What a chapter's effect does at its end after a row that held its line.
+    void showHeldLine() {
+        NovelBaseLayer::updateLabel();
+        setLocks(false);
+    }
     bool lockedAtCall = false;
 
 private:
@@ -116,6 +121,9 @@ TEST_F(ChapterInterpreterTest, EachStepHoldsTheLockForItsLengthAndUnlocksUnlessI
         {"knock 3", {L, knock(3)}, 0.6},
         {"shake", {L, shake()}, 0.5},
         {"shake d, a, 0", {L, shake(1.0f, 3.0f, 0.0f)}, 1.0},
+        {"X shakes", {L, shakes(Chara, 0.5f, 5.0f)}, 0.5},
+        {"a wait, then a step", {L, shake(0.5f, 3.0f).after(1.0f)}, 1.5},
+        {"a wait, then a step without U", {L, in(Picture).noU().after(0.5f)}, kNever},
         {"pause d", {L, hold(1.0f)}, 1.0},
         {"X face F fade", {L, faceFade(Chara, "ooya_face003")}, 0.25},
         {"X fade-in", {L, fadeIn(Chara)}, 0.5},
@@ -137,6 +145,8 @@ TEST_F(ChapterInterpreterTest, EachStepHoldsTheLockForItsLengthAndUnlocksUnlessI
         {"missing character's fade-in", {L, fadeIn(Missing)}, 0.5},
         {"missing character's zoom", {L, zoom(Missing, 0.75f, 240.0f, 120.0f)}, 1.0},
         {"missing background's cross-fade", {L, bgTo("back000", "back010", Missing)}, 1.0},
+        {"missing X shakes", {L, shakes(Missing, 0.5f, 5.0f)}, 0.5},
+        {"a wait, then a missing X in", {L, in(Missing).after(0.5f)}, 1.0},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -232,6 +242,38 @@ TEST_F(ChapterInterpreterTest, BackOverAHookRunsItAgainWithoutRestartingAOnceTim
     advance(1.0);
     EXPECT_FALSE(playing(hero, "ki04")) << "the once step left her motion running to its end";
     EXPECT_FALSE(inputLocked());
+}
+
+TEST_F(ChapterInterpreterTest, AWaitingStepRunsOnlyAfterItsWait) {
+    CaseChapter* chapter = chapterWith({L, on(Picture).after(0.5f), shakes(Chara, 0.25f, 5.0f).after(0.5f)});
+    auto* picture = chapter->getNodeAs<engine::Sprite>(Picture);
+    auto* chara = chapter->getNode(Chara);
+    const engine::Vec2 at = chara->getPosition();
+    tapWindow();
+    advance(0.45);
+    EXPECT_EQ(picture->getOpacity(), 0);
+    EXPECT_EQ(chara->getPosition(), at);
+    EXPECT_EQ(chapter->getPosition(), engine::Vec2(0.0f, 0.0f));
+    advance(0.15);
+    EXPECT_EQ(picture->getOpacity(), 255);
+    EXPECT_NE(chara->getPosition(), at) << "the character shakes, not the layer";
+    EXPECT_EQ(chapter->getPosition(), engine::Vec2(0.0f, 0.0f));
+    EXPECT_TRUE(runUntilUnlocked(0.25));
+    EXPECT_EQ(chara->getPosition(), at);
+}
+
+TEST_F(ChapterInterpreterTest, ARowThatHoldsItsLineLeavesItToTheChapter) {
+    CaseChapter* chapter = chapterWith({L, holdLine});
+    tapWindow();
+    EXPECT_EQ(text(), "novel90 line 0");
+    EXPECT_EQ(chapter->getLineIndex(), 1);
+    EXPECT_EQ(backlog().size(), 1u);
+    chapter->showHeldLine();
+    EXPECT_EQ(text(), "novel90 line 1");
+    EXPECT_EQ(chapter->getLineIndex(), 2);
+    next(); // the next line step is the usual one again
+    EXPECT_EQ(text(), "novel90 line 2");
+    EXPECT_EQ(backlog().size(), 3u);
 }
 
 TEST_F(ChapterInterpreterTest, ALineWithoutAHookRunsNothingAndAPieceLeftOutIsNotBuilt) {

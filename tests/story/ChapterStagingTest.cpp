@@ -36,13 +36,6 @@ protected:
 
     StoryChapter* chapter() const { return runningLayer<StoryChapter>(); }
     NovelExpressionRender* hero() const { return chapter() ? chapter()->getHeroine() : nullptr; }
-    // Taps on until the hook of `line` is the next to run.
-    void playTo(int line) {
-        while (chapter() && chapter()->getLineIndex() < line) {
-            next();
-        }
-        ASSERT_EQ(chapter()->getLineIndex(), line);
-    }
     // From a tap on, how long the line stays locked (at most 3 s).
     double lockedAfterTap() {
         tapWindow();

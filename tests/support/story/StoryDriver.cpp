@@ -168,6 +168,14 @@ void StoryDriver::next() {
     runUntilUnlocked();
 }
 
+void StoryDriver::playTo(int line) {
+    while (player() && player()->getLineIndex() < line) {
+        next();
+    }
+    ASSERT_NE(player(), nullptr);
+    ASSERT_EQ(player()->getLineIndex(), line);
+}
+
 void StoryDriver::tapOutside() {
     tap(160, 400);
 }

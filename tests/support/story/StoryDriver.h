@@ -75,6 +75,8 @@ protected:
     void tapWindow();
     // tapWindow(), then runUntilUnlocked().
     void next();
+    // next() until the hook of `line` is the next to run (line `line` - 1 is shown).
+    void playTo(int line);
     // A tap above the talk window (the story layer's own tap, which hides or shows it).
     void tapOutside();
     // A tap on a button of the talk window, or on the centre of any node.
