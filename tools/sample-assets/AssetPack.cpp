@@ -339,7 +339,8 @@ AssetPack::Font AssetPack::font(int scale, const std::string& pageFile) {
     constexpr int kPerRow = 16;
     const int rows = (static_cast<int>(chars.size()) + kPerRow - 1) / kPerRow;
     Font out;
-    out.page = blank(powerOfTwo(cellW * kPerRow), powerOfTwo(cellH * rows));
+    // As large as its cells, like the sheets.
+    out.page = blank(cellW * kPerRow, cellH * rows);
 
     std::ostringstream fnt;
     const int lineHeight = (PixelFont::kHeight + 2) * scale;
