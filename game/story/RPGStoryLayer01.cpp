@@ -29,11 +29,6 @@ namespace {
 
 enum : int { Picture = kFirstSlot, Black, Zud, Darur };
 
-// The tutorial pictures, by the language rule.
-constexpr const char* kWindowPicture = "rpg_tutorial000";
-constexpr const char* kMapPicture = "rpg_tutorial001";
-constexpr const char* kMapPictureNext = "rpg_tutorial002";
-
 engine::Size winSize() {
     return engine::Director::getInstance()->getWinSize();
 }

@@ -28,6 +28,11 @@ public:
     static constexpr int kAgain = 100;
     static constexpr int kBackToExplanation = 103;
 
+    // The tutorial pictures, by the language rule: the talk window's, and the map's two.
+    static constexpr const char* kWindowPicture = "rpg_tutorial000";
+    static constexpr const char* kMapPicture = "rpg_tutorial001";
+    static constexpr const char* kMapPictureNext = "rpg_tutorial002";
+
     static constexpr int kHighlightTag = 1000;
     static constexpr int kHighlightZ = -4;
     // The talk window's lift over the explanation's pictures.

@@ -262,6 +262,26 @@ TEST_F(AssetPackTest, LightFramesAreWhiteOnTransparency) {
     EXPECT_GT(ringPixels, 0) << "the frame has a neighbour in the sheet";
 }
 
+TEST_F(AssetPackTest, AFigureStandsOnTransparencyWithItsHeadAThirdDown) {
+    const AssetList list = AssetList::parse("sheet  Body.plist  body=100x120:figure\n");
+    ASSERT_TRUE(list.errors.empty()) << list.errors.front();
+    EXPECT_EQ(list.assets[0].frames[0].style, sampleassets::FrameSpec::Style::Figure);
+    const AssetPack::Sheet made = AssetPack::sheet(list.assets[0]);
+    auto* frames = engine::SpriteFrameCache::getInstance();
+    frames->addSpriteFramesWithDictionary(engine::PropertyList::parse(made.plist), nullptr);
+    const engine::Rect r = frames->getSpriteFrameByName("body")->getRect();
+    auto alphaAt = [&](int x, int y) {
+        return made.image.pixel(static_cast<int>(r.origin.x) + x, static_cast<int>(r.origin.y) + y)[3];
+    };
+    // Rows from the top: the head, the torso down to the feet, nothing at the sides.
+    EXPECT_EQ(alphaAt(50, 40), 255);
+    EXPECT_EQ(alphaAt(50, 119), 255);
+    EXPECT_EQ(alphaAt(5, 100), 0);
+    EXPECT_EQ(alphaAt(95, 100), 0);
+    EXPECT_EQ(alphaAt(5, 5), 0);
+    EXPECT_EQ(alphaAt(50, 2), 0) << "above the head";
+}
+
 TEST_F(AssetPackTest, GlyphFramesAreTheirCharacterInWhite) {
     const AssetList list = AssetList::parse("sheet  Digits.plist  seven=20x28:glyph=7 comma=10x28:glyph=,\n");
     ASSERT_TRUE(list.errors.empty()) << list.errors.front();

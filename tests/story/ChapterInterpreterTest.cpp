@@ -84,16 +84,6 @@ protected:
         startStory(CaseChapter::createScene(hooks, scenery));
         return runningLayer<CaseChapter>();
     }
-    // From the tap on, how long the line stays locked (kNever: still locked then; 0: never).
-    double lockedAfterTap() {
-        tapWindow();
-        long frames = 0;
-        while ((inputLocked() || windowLocked()) && frames * kFrame < kNever) {
-            advance(kFrame);
-            ++frames;
-        }
-        return frames * kFrame;
-    }
     static bool playing(NovelExpressionRender* hero, const char* timeline) {
         IExpressionPlayer* p = hero && hero->getHeroine() ? hero->getHeroine()->player() : nullptr;
         return p && p->IsTimelinePlaying(timeline);
@@ -151,7 +141,7 @@ TEST_F(ChapterInterpreterTest, EachStepHoldsTheLockForItsLengthAndUnlocksUnlessI
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         chapterWith(c.steps);
-        EXPECT_NEAR(lockedAfterTap(), c.locked, 1.5 * kFrame);
+        EXPECT_NEAR(lockedAfterTap(kNever), c.locked, 1.5 * kFrame);
     }
 }
 
@@ -159,7 +149,7 @@ TEST_F(ChapterInterpreterTest, WithoutAHeroineHerFadesStillUnlockAfterTheirLengt
     for (const Step& fade : {heroIn("ki04"), heroOut("ki04"), heroFadeIn, heroFadeOut}) {
         CaseChapter* chapter = chapterWith({L, fade, play("ki01"), once("ki02"), idle, heroOn}, kNoHeroine);
         ASSERT_EQ(chapter->getHeroine(), nullptr);
-        EXPECT_NEAR(lockedAfterTap(), 0.5, 1.5 * kFrame);
+        EXPECT_NEAR(lockedAfterTap(kNever), 0.5, 1.5 * kFrame);
     }
 }
 
@@ -281,9 +271,9 @@ TEST_F(ChapterInterpreterTest, ALineWithoutAHookRunsNothingAndAPieceLeftOutIsNot
     CaseChapter* chapter = chapterOf(tables.back());
     EXPECT_EQ(chapter->getNode(Missing), nullptr);
     EXPECT_NE(chapter->getNode(Picture), nullptr);
-    EXPECT_EQ(lockedAfterTap(), 0.0);
-    EXPECT_EQ(lockedAfterTap(), 0.0);
-    EXPECT_NEAR(lockedAfterTap(), 0.2, 1.5 * kFrame);
+    EXPECT_EQ(lockedAfterTap(kNever), 0.0);
+    EXPECT_EQ(lockedAfterTap(kNever), 0.0);
+    EXPECT_NEAR(lockedAfterTap(kNever), 0.2, 1.5 * kFrame);
 }
 
 } // namespace

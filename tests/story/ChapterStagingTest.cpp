@@ -36,16 +36,6 @@ protected:
 
     StoryChapter* chapter() const { return runningLayer<StoryChapter>(); }
     NovelExpressionRender* hero() const { return chapter() ? chapter()->getHeroine() : nullptr; }
-    // From a tap on, how long the line stays locked (at most 3 s).
-    double lockedAfterTap() {
-        tapWindow();
-        long frames = 0;
-        while ((inputLocked() || windowLocked()) && frames < 180) {
-            advance(kFrame);
-            ++frames;
-        }
-        return frames * kFrame;
-    }
     bool playing(const char* timeline) const {
         IExpressionPlayer* p = hero() && hero()->getHeroine() ? hero()->getHeroine()->player() : nullptr;
         return p && p->IsTimelinePlaying(timeline);

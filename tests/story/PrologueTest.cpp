@@ -19,21 +19,6 @@ protected:
         useSamplePack();
     }
     StoryLayer00* prologue() const { return runningLayer<StoryLayer00>(); }
-    // Taps on until the hook of `line` is the next to run.
-    void playTo(int line) {
-        while (prologue() && prologue()->getLineIndex() < line) {
-            next();
-        }
-        ASSERT_EQ(prologue()->getLineIndex(), line);
-    }
-    // The sound switched off and on again: the music it then starts ("" for none).
-    std::string musicAfterTheSwitch() {
-        prologue()->volumeTapped(0);
-        audio()->clearCalls();
-        prologue()->volumeTapped(1);
-        const std::vector<std::string> played = soundCalls("playBackgroundMusic");
-        return played.empty() ? std::string() : played.back();
-    }
 };
 
 TEST_F(PrologueTest, TheSoundSwitchStartsTheMusicTheStoryIsAt) {

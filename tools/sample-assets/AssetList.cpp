@@ -91,6 +91,8 @@ bool readFrame(const std::string& text, FrameSpec* frame) {
             frame->style = FrameSpec::Style::Panel;
         } else if (style == "slats") {
             frame->style = FrameSpec::Style::Slats;
+        } else if (style == "figure") {
+            frame->style = FrameSpec::Style::Figure;
         } else if (style.size() == 7 && style.compare(0, 6, "glyph=") == 0 && PixelFont::hasGlyph(style[6])) {
             frame->style = FrameSpec::Style::Glyph;
             frame->glyph = style[6];

@@ -41,8 +41,10 @@ struct FrameSpec {
     // that scenes tint into backdrops, bands and lines (edged with one more pixel of white, so
     // that a frame stretched large keeps its edges); or a panel: the placeholder with its name
     // small in the top-left corner, so that what a dialog writes on it stays legible; or slats:
-    // opaque white bars across the frame with transparent gaps, for a tinted blind.
-    enum class Style { Label, Glow, Ring, Glyph, White, Panel, Slats };
+    // opaque white bars across the frame with transparent gaps, for a tinted blind; or a figure:
+    // a labelled torso and a head standing on transparency, for a character's body, so that
+    // characters side by side show each other and what is behind them.
+    enum class Style { Label, Glow, Ring, Glyph, White, Panel, Slats, Figure };
     std::string name;
     int width = 0;
     int height = 0;

@@ -14,6 +14,7 @@
 #include <filesystem>
 #include <fstream>
 #include <sstream>
+#include <utility>
 
 namespace sampleassets {
 
@@ -35,16 +36,20 @@ gl::Image blank(int width, int height) {
     return image;
 }
 
+// A placeholder's colour by its label, and the darker one of its edge.
+std::pair<uint32_t, uint32_t> coloursOf(const std::string& label) {
+    const uint32_t h = hashOf(label);
+    const uint32_t r = 80 + h % 120;
+    const uint32_t g = 80 + (h >> 8) % 120;
+    const uint32_t b = 80 + (h >> 16) % 120;
+    return {r << 24 | g << 16 | b << 8 | 0xffu, (r / 2) << 24 | (g / 2) << 16 | (b / 2) << 8 | 0xffu};
+}
+
 // Draws a placeholder into `image` at (left, top): a fill with a border, its diagonals and the
 // label as large as fits; a panel has only the fill, the border and the label small in a corner.
 void drawPlaceholder(gl::Image& image, int left, int top, int width, int height, const std::string& label,
                      bool panel = false) {
-    const uint32_t h = hashOf(label);
-    const int r = 80 + static_cast<int>(h % 120);
-    const int g = 80 + static_cast<int>((h >> 8) % 120);
-    const int b = 80 + static_cast<int>((h >> 16) % 120);
-    const uint32_t fill = uint32_t(r) << 24 | uint32_t(g) << 16 | uint32_t(b) << 8 | 0xffu;
-    const uint32_t dark = uint32_t(r / 2) << 24 | uint32_t(g / 2) << 16 | uint32_t(b / 2) << 8 | 0xffu;
+    const auto [fill, dark] = coloursOf(label);
     const int border = std::max(1, std::min(width, height) / 64);
     for (int y = 0; y < height; ++y) {
         for (int x = 0; x < width; ++x) {
@@ -110,6 +115,29 @@ void drawSlats(gl::Image& image, int left, int top, int width, int height) {
         const uint32_t colour = y % kPitch < kPitch - kGap ? 0xffffffffu : 0u;
         for (int x = 0; x < width; ++x) {
             PixelFont::plot(image, left + x, top + y, colour);
+        }
+    }
+}
+
+// A standing figure on transparency: a labelled torso over the lower half of the frame's middle,
+// and a head of its colour a third of the way down, where a face picture goes.
+void drawFigure(gl::Image& image, int left, int top, int width, int height, const std::string& label) {
+    constexpr double kTorsoSide = 0.2;
+    constexpr double kTorsoTop = 0.44;
+    constexpr double kHeadY = 0.33;
+    constexpr double kHeadRadius = 0.16;
+    const int torsoLeft = static_cast<int>(width * kTorsoSide);
+    const int torsoTop = static_cast<int>(height * kTorsoTop);
+    drawPlaceholder(image, left + torsoLeft, top + torsoTop, width - 2 * torsoLeft, height - torsoTop, label);
+    const uint32_t fill = coloursOf(label).first;
+    const double cx = width * 0.5;
+    const double cy = height * kHeadY;
+    const double radius = width * kHeadRadius;
+    for (int y = static_cast<int>(cy - radius); y <= static_cast<int>(cy + radius); ++y) {
+        for (int x = static_cast<int>(cx - radius); x <= static_cast<int>(cx + radius); ++x) {
+            if ((x + 0.5 - cx) * (x + 0.5 - cx) + (y + 0.5 - cy) * (y + 0.5 - cy) <= radius * radius) {
+                PixelFont::plot(image, left + x, top + y, fill);
+            }
         }
     }
 }
@@ -306,6 +334,9 @@ AssetPack::Sheet AssetPack::sheet(const AssetSpec& spec) {
             break;
         case FrameSpec::Style::Slats:
             drawSlats(out.image, p.x, p.y, p.frame->width, p.frame->height);
+            break;
+        case FrameSpec::Style::Figure:
+            drawFigure(out.image, p.x, p.y, p.frame->width, p.frame->height, stem(p.frame->name));
             break;
         case FrameSpec::Style::Glow:
         case FrameSpec::Style::Ring:

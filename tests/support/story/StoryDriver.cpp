@@ -230,6 +230,33 @@ int StoryDriver::playThrough(double limit, const std::function<bool()>& instead)
     return taps;
 }
 
+double StoryDriver::lockedAfterTap(double limit) {
+    tapWindow();
+    const long frameLimit = std::lround(limit * 60.0);
+    long frames = 0;
+    while ((inputLocked() || windowLocked()) && frames < frameLimit) {
+        advance(kFrame);
+        ++frames;
+    }
+    return frames * static_cast<double>(kFrame);
+}
+
+std::string StoryDriver::musicAfterTheSwitch() {
+    StoryPlayer* story = player();
+    if (story == nullptr) {
+        return "";
+    }
+    story->volumeTapped(0);
+    audio()->clearCalls();
+    story->volumeTapped(1);
+    return lastMusicPlayed();
+}
+
+std::string StoryDriver::lastMusicPlayed() const {
+    const std::vector<std::string> played = soundCalls("playBackgroundMusic");
+    return played.empty() ? std::string() : played.back();
+}
+
 StoryPlayer* StoryDriver::player() const {
     return runningLayer<StoryPlayer>();
 }

@@ -88,6 +88,13 @@ protected:
     // tap; when it returns true it has taken the turn (pressed back, say) and the tap is left out.
     int playThrough(double limit = 600.0, const std::function<bool()>& instead = {});
     double longestLock() const { return longestLock_; }
+    // From a tap on the window on, how long the line stays locked, at most `limit` seconds (0:
+    // it never was).
+    double lockedAfterTap(double limit = 3.0);
+    // The story menu's sound switch off, then on again: the music it then starts ("" for none).
+    std::string musicAfterTheSwitch();
+    // The music last started ("" for none since the calls were cleared).
+    std::string lastMusicPlayed() const;
 
     // ---- Reading ----
     // The running story layer (null during a transition or in another scene).
