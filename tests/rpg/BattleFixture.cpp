@@ -90,7 +90,7 @@ void BattleFixture::SetUp() {
         {"rpg_waku", 320, 220},          {"rpg_gameover", 240, 80},        {"rpg_player_turn", 300, 80},
         {"rpg_enemy_turn", 300, 80},     {"rpg_player_turn_outer", 320, 100}, {"rpg_enemy_turn_outer", 320, 100},
         {"btnPager", 80, 80},            {"rpg_btnConfig", 80, 80},        {"rpg_skill", 400, 80},
-        {"outer_result", 300, 160},      {"outer_gold", 300, 100},         {"rpg_coin", 64, 64},
+        {"outer_result", 300, 240},      {"outer_gold", 440, 100},         {"rpg_coin", 64, 64},
         {"rpg_up", 64, 64},              {"rpg_status_back", 400, 600},
     };
     for (const char* back : {"back510", "back511", "back520"}) {
