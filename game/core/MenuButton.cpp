@@ -25,6 +25,17 @@ engine::MenuItemSprite* MenuButton::item(const std::string& frame, const engine:
     return makeItem(engine::Sprite::createWithSpriteFrameName(frame), util->getOffButton(frame), callback);
 }
 
+engine::MenuItemSprite* MenuButton::mirroredItem(const std::string& frame, const engine::ccMenuCallback& callback) {
+    engine::Sprite* normal = engine::Sprite::createWithSpriteFrameName(frame);
+    engine::Sprite* pressed = Util::sharedUtil()->getOffButton(frame);
+    for (engine::Sprite* image : {normal, pressed}) {
+        if (image) {
+            image->setFlippedX(true);
+        }
+    }
+    return makeItem(normal, pressed, callback);
+}
+
 engine::MenuItemSprite* MenuButton::lockedItem(const std::string& frame) {
     Util* util = Util::sharedUtil();
     engine::MenuItemSprite* locked = makeItem(util->getOffButton(frame), util->getOffButton(frame), nullptr);

@@ -26,6 +26,8 @@ class MenuButton {
 public:
     static engine::MenuItemSprite* item(const std::string& frame, const engine::ccMenuCallback& callback);
     static engine::MenuItemSprite* lockedItem(const std::string& frame);
+    // A button whose both images show the frame mirrored (a pager pointing back).
+    static engine::MenuItemSprite* mirroredItem(const std::string& frame, const engine::ccMenuCallback& callback);
 
     // A menu holding `item` alone, the item at the menu's origin; null for a null item.
     static engine::Menu* menuOf(engine::MenuItem* item);

@@ -113,18 +113,6 @@ engine::Sprite* spriteAt(const std::string& frame, const engine::Vec2& at, float
     return sprite;
 }
 
-// A button whose both images show the frame mirrored.
-engine::MenuItemSprite* mirroredItem(const std::string& frame, const engine::ccMenuCallback& callback) {
-    engine::Sprite* normal = engine::Sprite::createWithSpriteFrameName(frame);
-    engine::Sprite* pressed = Util::sharedUtil()->getOffButton(frame);
-    if (normal == nullptr || pressed == nullptr) {
-        return nullptr;
-    }
-    normal->setFlippedX(true);
-    pressed->setFlippedX(true);
-    return engine::MenuItemSprite::create(normal, pressed, callback);
-}
-
 } // namespace
 
 engine::Scene* HistoryLayer::createScene() {
@@ -254,7 +242,7 @@ engine::Node* HistoryLayer::getLayout(int chapter, int) {
 void HistoryLayer::addButtons() {
     const engine::Size win = winSize();
     auto* next = MenuButton::item("btnPager", [this](engine::Ref* sender) { nextTapped(sender); });
-    auto* back = mirroredItem("btnPager", [this](engine::Ref* sender) { backTapped(sender); });
+    auto* back = MenuButton::mirroredItem("btnPager", [this](engine::Ref* sender) { backTapped(sender); });
     const float pagerY = std::trunc(win.height * kPagerHeight);
     if (next) {
         next->setScale(kPagerScale);

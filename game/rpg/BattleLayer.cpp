@@ -323,12 +323,7 @@ void BattleLayer::buildPagers() {
         addChild(nextPageMenu, kPagerZ);
     }
     if (engine::MenuItemSprite* back =
-            MenuButton::item("btnPager", [this](engine::Ref* sender) { backPageTapped(sender); })) {
-        for (engine::Node* image : {back->getNormalImage(), back->getSelectedImage()}) {
-            if (auto* sprite = dynamic_cast<engine::Sprite*>(image)) {
-                sprite->setFlippedX(true);
-            }
-        }
+            MenuButton::mirroredItem("btnPager", [this](engine::Ref* sender) { backPageTapped(sender); })) {
         back->setScale(kPagerScale);
         backPageMenu = MenuButton::menuOf(back);
         backPageMenu->setPosition(kBackPageAt);

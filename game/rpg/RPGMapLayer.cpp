@@ -5,6 +5,7 @@
 #include "core/GameSettings.h"
 #include "core/MenuButton.h"
 #include "core/RPGGameSettings.h"
+#include "core/SceneExit.h"
 #include "core/ScrollMenu.h"
 #include "core/ScrollMenuItemSprite.h"
 #include "core/ScrollMenuView.h"
@@ -16,11 +17,12 @@
 #include "engine/Scene.h"
 #include "engine/Sprite.h"
 #include "rpg/BattlePlayerController.h"
-#include "rpg/RPGData.h"
 #include "rpg/PartyRow.h"
+#include "rpg/RPGData.h"
 #include "rpg/RPGDialog.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace {
 
@@ -74,6 +76,15 @@ engine::Scene* RPGMapLayer::createScene() {
         scene->addChild(layer, 1, SceneTag::RPGMap);
     }
     return scene;
+}
+
+bool RPGMapLayer::returnFrom(engine::Node* layer, bool& leaving, std::function<void()> end) {
+    SceneExit exit;
+    exit.curtain = SceneExit::Curtain::RPG;
+    exit.whiteFade = kLeaveFade;
+    exit.end = std::move(end);
+    exit.next = &RPGMapLayer::createScene;
+    return exit.leave(layer, leaving);
 }
 
 bool RPGMapLayer::init() {

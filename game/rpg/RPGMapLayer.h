@@ -76,6 +76,9 @@ public:
 
     // A new scene holding one RPGMapLayer at z 1 under tag 999.
     static engine::Scene* createScene();
+    // The way back from the shop and the status scene: `layer` leaves for the map behind the RPG
+    // curtain (core/SceneExit.h), running `end` on its way. False when it was already leaving.
+    static bool returnFrom(engine::Node* layer, bool& leaving, std::function<void()> end);
     CREATE_FUNC(RPGMapLayer);
     bool init() override;
     void onEnterTransitionDidFinish() override;

@@ -7,7 +7,6 @@
 #include "core/MenuButton.h"
 #include "core/NumberLabel.h"
 #include "core/RPGGameSettings.h"
-#include "core/SceneExit.h"
 #include "core/SoundController.h"
 #include "core/Util.h"
 #include "engine/ActionInstant.h"
@@ -23,6 +22,7 @@
 #include "engine/Sprite.h"
 #include "rpg/BattlePlayerController.h"
 #include "rpg/BattleStatusLabel.h"
+#include "rpg/CoinRow.h"
 #include "rpg/PartyRow.h"
 #include "rpg/RPGData.h"
 #include "rpg/RPGDialog.h"
@@ -48,16 +48,6 @@ constexpr float kBackScale = 0.42f;
 constexpr float kBackSpacing = 10.0f;
 const engine::Vec2 kBackAt(45.0f, 380.0f);
 
-// The band behind the coin row: a white frame stretched over the top of the screen, shaded.
-constexpr float kBandScaleX = 5.0f;
-constexpr float kBandScaleY = 0.3f;
-constexpr uint8_t kBandOpacity = 96;
-constexpr float kCoinRowBelowTop = 15.0f;
-constexpr float kCoinIconScale = 0.1f;
-constexpr float kCoinTextScale = 0.3f;
-constexpr float kCoinCaptionX = 80.0f;
-constexpr float kCoinLabelInset = 80.0f;
-
 // The party row, from x 130, each member 5 past the last one's body; it takes no taps.
 const engine::Vec2 kPartyAt(130.0f, 400.0f);
 constexpr float kPartyGap = 5.0f;
@@ -76,17 +66,6 @@ constexpr const char* kBoughtTitleEnglish = "Exchanged an item";
 
 engine::Size winSize() {
     return engine::Director::getInstance()->getWinSize();
-}
-
-// A new number label showing `text` at `x` on the coin row.
-NumberLabel* coinRowLabel(const std::string& text, float x, float y) {
-    NumberLabel* label = NumberLabel::create();
-    if (label) {
-        label->setString(text);
-        label->setPosition(x, y);
-        label->setScale(kCoinTextScale);
-    }
-    return label;
 }
 
 // "dialog_home_price" x the highest saved level of the party (at least 1).
@@ -134,7 +113,7 @@ bool RPGShopLayer::init() {
         itemList->closeDialog();
         addChild(itemList, kListZ);
     }
-    buildCoinRow();
+    coinLabel = CoinRow::build(this, kBandZ, kRowZ);
     buildParty();
     if ((confirmDialog = RPGShopDialog::create())) {
         if (itemList) {
@@ -167,32 +146,6 @@ void RPGShopLayer::buildBackButton() {
         backMenu->alignItemsHorizontallyWithPadding(kBackSpacing);
         backMenu->setPosition(kBackAt);
         addChild(backMenu, kRowZ);
-    }
-}
-
-void RPGShopLayer::buildCoinRow() {
-    const engine::Size win = winSize();
-    const int width = static_cast<int>(win.width);
-    if (engine::Sprite* band = engine::Sprite::createWithSpriteFrameName("rpg_player_back_white")) {
-        band->setScale(kBandScaleX, kBandScaleY);
-        band->setAnchorPoint(engine::Vec2(0.5f, 1.0f));
-        band->setPosition(static_cast<float>(width / 2), win.height);
-        band->setColor(engine::Color3B::BLACK);
-        band->setOpacity(kBandOpacity);
-        addChild(band, kBandZ);
-    }
-    const float y = static_cast<float>(static_cast<int>(win.height - kCoinRowBelowTop));
-    if (engine::Sprite* coin = engine::Sprite::createWithSpriteFrameName("rpg_coin")) {
-        coin->setAnchorPoint(engine::Vec2(0.0f, 0.5f));
-        coin->setPosition(0.0f, y);
-        coin->setScale(kCoinIconScale);
-        addChild(coin, kRowZ);
-    }
-    if (NumberLabel* caption = coinRowLabel("Coin:", kCoinCaptionX, y)) {
-        addChild(caption, kRowZ);
-    }
-    if ((coinLabel = coinRowLabel(Util::sharedUtil()->formatNumber(coins()), width - kCoinLabelInset, y))) {
-        addChild(coinLabel, kRowZ);
     }
 }
 
@@ -251,9 +204,7 @@ uint64_t RPGShopLayer::coins() {
 
 void RPGShopLayer::setCoins(uint64_t held) {
     RPGGameSettings::sharedSettings()->setTmpCurrentCoins(held);
-    if (coinLabel) {
-        coinLabel->setString(Util::sharedUtil()->formatNumber(held));
-    }
+    CoinRow::show(coinLabel, held);
 }
 
 void RPGShopLayer::setServiceMenuVisible(bool visible) {
@@ -369,12 +320,7 @@ void RPGShopLayer::backTapped(engine::Ref*) {
     if (backMenu) {
         backMenu->setVisible(false);
     }
-    SceneExit exit;
-    exit.curtain = SceneExit::Curtain::RPG;
-    exit.whiteFade = kLeaveFade;
-    exit.end = [this] { end(); };
-    exit.next = &RPGMapLayer::createScene;
-    exit.leave(this, busy);
+    RPGMapLayer::returnFrom(this, busy, [this] { end(); });
 }
 
 void RPGShopLayer::updateItemList() {

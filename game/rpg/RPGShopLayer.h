@@ -46,8 +46,6 @@ public:
     static constexpr float kRestFadeIn = 0.5f;
     static constexpr float kRestTime = 5.5f;
     static constexpr float kRestFadeOut = 0.5f;
-    // Leaving: the RPG curtain, then a fade through white of 1 s.
-    static constexpr float kLeaveFade = 1.0f;
 
     // A new scene holding one RPGShopLayer at z 1 under tag 32.
     static engine::Scene* createScene();
@@ -97,7 +95,6 @@ protected:
 private:
     // ---- Building ----
     void buildBackButton();
-    void buildCoinRow();
     void buildParty();
     void buildServiceMenu();
     void buildInnDialog();

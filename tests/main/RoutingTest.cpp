@@ -33,7 +33,6 @@ constexpr int kNoTag = engine::Node::INVALID_TAG;
 const Exit kPlaceholderExits[] = {
     {"ShopLayer", &ShopLayer::createScene, kNoTag, "GameLayer"},
     {"CompLayer", &CompLayer::createScene, kNoTag, "GameLayer"},
-    {"RPGStatusLayer", [] { return RPGStatusLayer::createScene(2); }, 999, "RPGMapLayer"},
 };
 
 class RoutingTest : public SceneFixture {};

@@ -489,7 +489,7 @@ TEST_F(RPGMapLayerTest, ATapOnAMemberOpensItsStatusWithTheMusicGoingOn) {
     finishTransition();
     auto* status = runningLayer<RPGStatusLayer>();
     ASSERT_NE(status, nullptr);
-    EXPECT_EQ(status->getMember(), 1);
+    EXPECT_EQ(status->getIndex(), 1);
     EXPECT_EQ(musicPlaying(), "rpg_map.mp3");
 }
 

@@ -6,6 +6,7 @@
 #include "rpg/BattlePlayerFaceSprite.h"
 #include "rpg/BattlePlayerSprite.h"
 #include "rpg/RPGData.h"
+#include "story/RPGStoryCharaFace.h"
 
 #include <algorithm>
 #include <map>
@@ -58,6 +59,11 @@ void RPGSceneFixture::SetUp() {
                                                 "rpg_font_ougi"},
                                                150, 40)}) {
         minigame.insert(minigame.end(), captions.begin(), captions.end());
+    }
+    // The members' story pictures on the status pages.
+    for (int m = 0; m < 3; ++m) {
+        minigame.push_back({RPGData::key("minigame_back", m), 760, 960});
+        minigame.push_back({RPGStoryCharaFace::frameName(m, 0), 200, 200});
     }
     for (const auto& [code, c] : charactersByCode()) {
         if (code != NumberLabel::kHeartCode && code != NumberLabel::kCoinCode) {
