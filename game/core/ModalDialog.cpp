@@ -17,6 +17,11 @@ void ModalDialog::setParkedPosition(const engine::Vec2& position) {
     parkedPositionSet = true;
 }
 
+void ModalDialog::setShownPosition(const engine::Vec2& position) {
+    shownPosition = position;
+    shownPositionSet = true;
+}
+
 void ModalDialog::onModalTouchEnded(engine::Touch*) {}
 
 bool ModalDialog::showModal(float scale, std::function<void()> shown) {
@@ -57,7 +62,7 @@ bool ModalDialog::closeModal(std::function<void()> closed) {
 
 void ModalDialog::placeAtCentre() {
     const engine::Size win = engine::Director::getInstance()->getWinSize();
-    setPosition(win.width * 0.5f, win.height * 0.5f);
+    setPosition(shownPositionSet ? shownPosition : engine::Vec2(win.width * 0.5f, win.height * 0.5f));
     setVisible(true);
     addTouch();
 }

@@ -5,7 +5,8 @@
 // nothing below it can be touched; its own buttons (children) still take theirs.
 //
 // A dialog's showDialog()/closeDialog() are built from these steps:
-//   showModal(scale, shown)   centre of the window, scale 0, fresh listener, zoom to `scale` in 0.2 s
+//   showModal(scale, shown)   centre of the window (or the shown position), scale 0, fresh
+//                             listener, zoom to `scale` in 0.2 s
 //   closeModal(closed)        listener removed, zoom to 0 in 0.2 s, parked
 //   placeAtCentre() / park()  the same without animation (a dialog that pops up and away)
 // While one of the animations runs isAnimating() is set and showModal/closeModal do nothing.
@@ -38,7 +39,8 @@ public:
     // False (and nothing done) while animating; `closed` runs once the dialog is parked.
     bool closeModal(std::function<void()> closed = nullptr);
 
-    // Centred on the window, visible, with a fresh listener.
+    // Centred on the window (or at the position setShownPosition gave), visible, with a fresh
+    // listener.
     void placeAtCentre();
     // At the parked position (see setParkedPosition); visibility and scale are left alone.
     void park();
@@ -57,6 +59,8 @@ protected:
     bool initWithFrameName(const std::string& frame);
     // Where park() puts the dialog; (−its width, half the window height) until set.
     void setParkedPosition(const engine::Vec2& position);
+    // Where showModal() and placeAtCentre() put the dialog; the window's centre until set.
+    void setShownPosition(const engine::Vec2& position);
     // A touch claimed by the modal listener has ended (the tutorial advances on it).
     virtual void onModalTouchEnded(engine::Touch* touch);
 
@@ -65,4 +69,6 @@ private:
     bool animating = false;
     bool parkedPositionSet = false;
     engine::Vec2 parkedPosition;
+    bool shownPositionSet = false;
+    engine::Vec2 shownPosition;
 };

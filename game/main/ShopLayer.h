@@ -3,8 +3,9 @@
 
 #include "core/PlaceholderLayer.h"
 #include "main/TutorialDialog.h"
+#include "main/TutorialRectSprite.h"
 
-class ShopLayer : public PlaceholderLayer, public TutorialOwner {
+class ShopLayer : public PlaceholderLayer, public TutorialOwner, public TutorialRectOwner {
 public:
     // A new scene holding one ShopLayer at z 1 without a tag.
     static engine::Scene* createScene();
@@ -12,6 +13,7 @@ public:
 
     void setTutorialSprite(int) override {}
     void tutorialDone() override {}
+    void tutorialRectTouched() override {}
 
 private:
     ShopLayer();

@@ -1,14 +1,22 @@
 #pragma once
-// The swaying hand that shows where to stroke. Stand-in (main/WidgetStandIn.h).
+// The hand that sways left and right over where the tutorial asks for a stroke.
 
-#include "main/WidgetStandIn.h"
+#include "engine/Sprite.h"
 
-class TutorialHandSprite : public WidgetStandIn {
+class TutorialHandSprite : public engine::Sprite {
 public:
-    CREATE_FUNC(TutorialHandSprite);
+    static constexpr const char* kFrame = "hand";
+    // How far either way it sways from where it stood when started, and the seconds of one way.
+    static constexpr float kSway = 50.0f;
+    static constexpr float kSwayTime = 1.0f;
 
-    void startAnimation() { startTimer(); }
-    void endAnimation() { stopTimer(); }
+    // Null when the sheet has no hand.
+    CREATE_FUNC(TutorialHandSprite);
+    bool init() override;
+
+    // Sways about its current position for ever.
+    void startAnimation();
+    void endAnimation();
 
 private:
     TutorialHandSprite() = default;

@@ -1,20 +1,47 @@
 #pragma once
-// The pulsing highlight a tutorial puts over what it explains. Stand-in
-// (main/WidgetStandIn.h).
+// The pulsing highlight a tutorial puts over what a page explains: a light frame added on top
+// of the screen (additive) around an inner frame that fades in and out. Only the shop lets a
+// tap on it through (addTouch); elsewhere it is for show.
 
-#include "main/WidgetStandIn.h"
+#include "engine/Sprite.h"
 
-class TutorialRectSprite : public WidgetStandIn {
+namespace engine {
+class EventListenerTouchOneByOne;
+}
+
+// What a highlight that takes touches calls on the scene holding it (the shop).
+class TutorialRectOwner {
 public:
-    // Kind n names the frames "tuto_light_rect%02d" and "tuto_rect%02d".
-    static TutorialRectSprite* create(int kind);
-    int getKind() const { return kind; }
+    virtual ~TutorialRectOwner() = default;
+    virtual void tutorialRectTouched() = 0;
+};
 
-    void startAnimation() { startTimer(); }
-    void endAnimation() { stopTimer(); }
+class TutorialRectSprite : public engine::Sprite {
+public:
+    // Seconds of the inner frame's fade in, and of its fade out.
+    static constexpr float kPulse = 1.0f;
+
+    // Kind n names the frames "tuto_light_rect%02d" and "tuto_rect%02d"; null when the sheet
+    // lacks the light frame.
+    static TutorialRectSprite* create(int kind);
+    bool setInit(int kind);
+    int getKind() const { return kind; }
+    // Null when the sheet lacks it.
+    engine::Sprite* getInner() const { return inner; }
+
+    void startAnimation();
+    void endAnimation();
+    bool isAnimating() const;
+    // A listener that claims every touch; one ending on the highlight tells the owner.
+    void addTouch();
+    void removeTouch();
+    bool hasTouch() const { return listener != nullptr; }
+    void end();
 
 private:
     TutorialRectSprite() = default;
 
     int kind = 0;
+    engine::Sprite* inner = nullptr;
+    engine::EventListenerTouchOneByOne* listener = nullptr;
 };

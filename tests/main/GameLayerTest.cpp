@@ -287,10 +287,11 @@ TEST_F(HomeTest, ANewBubbleComesUntilFiveWaitAndNotUnderTheSettingsDialog) {
         }
         home->makeBubble();
         EXPECT_EQ(settings->getTmpNumOfBubbles(), c.waitingAfter);
+        advance(BubbleSprite::kAppear + 0.1);
         const auto added = childrenOf<BubbleSprite>(home, 9);
         ASSERT_EQ(added.size(), c.bubblesAdded);
         if (!added.empty()) {
-            EXPECT_TRUE(added[0]->isTimerRunning()) << "started";
+            EXPECT_TRUE(added[0]->isTimerRunning()) << "started once it has popped in";
         }
     }
 }
@@ -304,15 +305,18 @@ TEST_F(HomeTest, BubblesAreDrawnXThenYBothEndsIncludedAndAtMostFiveWait) {
     GameLayer* home = enterHome();
     const auto bubbles = childrenOf<BubbleSprite>(home, 9);
     ASSERT_EQ(bubbles.size(), 5u) << "the stored count is capped";
-    // The same draws: the stand-in bubble has no size, so x is in [0, 320] and y in [0, 480].
+    // The same draws: each bubble draws its drift (four draws), then the home screen its place,
+    // half a bubble (72 x 72) inside the window.
     Util::end();
     sys::test::fixSeed(seed);
     Util* util = Util::sharedUtil();
     for (BubbleSprite* bubble : bubbles) {
-        const int x = util->getRandInt(0, 320);
-        const int y = util->getRandInt(0, 480);
+        for (int drift = 0; drift < 4; ++drift) {
+            util->getRandInt(0, 1);
+        }
+        const int x = util->getRandInt(36, 320 - 36);
+        const int y = util->getRandInt(36, 480 - 36);
         EXPECT_EQ(bubble->getPosition(), engine::Vec2(x, y));
-        EXPECT_TRUE(bubble->isTimerRunning());
     }
 }
 
@@ -368,18 +372,18 @@ TEST_F(HomeTest, TheTutorialPointsAtWhatEachPageExplains) {
         int kind; // -1: no rectangle
         engine::Vec2 at;
     };
-    // The stand-in rectangle has no size: its half-sizes are 0.
+    // Every rectangle of the test's sheet is 120 x 80.
     const Page pages[] = {
         {1, -1, {}},
-        {2, 1, {320 * 0.54f - 10, 480}},
+        {2, 1, {320 * 0.54f - 10, 440}},
         {3, 7, {160, 480 * 0.79f}},
         {6, 7, {160, 480 * 0.79f}},
-        {7, 2, {320, 480}},
-        {9, 2, {320, 480}},
-        {10, 0, {0, 480}},
-        {14, 0, {0, 480}},
+        {7, 2, {260, 440}},
+        {9, 2, {260, 440}},
+        {10, 0, {60, 440}},
+        {14, 0, {60, 440}},
         {15, -1, {}},
-        {25, 8, {320, 50}},
+        {25, 8, {260, 90}},
     };
     GameLayer* home = enterHome();
     for (const Page& p : pages) {
@@ -394,7 +398,7 @@ TEST_F(HomeTest, TheTutorialPointsAtWhatEachPageExplains) {
         EXPECT_EQ(rect->getKind(), p.kind);
         EXPECT_EQ(rect->getPosition(), p.at);
         EXPECT_EQ(rect->getLocalZOrder(), 19);
-        EXPECT_TRUE(rect->isTimerRunning()) << "pulsing";
+        EXPECT_TRUE(rect->isAnimating()) << "pulsing";
     }
     EXPECT_EQ(home->getTutorialDialog()->getPosition(), engine::Vec2(160, 240)) << "page 25 centres the dialog";
     home->tutorialDone();
@@ -429,11 +433,14 @@ TEST_F(HomeTest, AFailedBubbleExerciseReopensTheTutorialOnItsRetryLines) {
     TutorialDialog* dialog = home->getTutorialDialog();
     dialog->pauseDialog();
     home->tutorialBubbleStart();
-    EXPECT_TRUE(childrenOf<BubbleSprite>(home, 9).at(0)->isTutorialBubble());
+    advance(BubbleSprite::kAppear + 0.1);
+    BubbleSprite* bubble = childrenOf<BubbleSprite>(home, 9).at(0);
+    EXPECT_TRUE(bubble->isDrifting());
+    EXPECT_FALSE(bubble->isTimerRunning()) << "the tutorial bubble does not age";
     EXPECT_EQ(settings->getTmpNumOfBubbles(), 0) << "the tutorial bubble is not counted";
     home->tutorialBubbleRestart(1);
     EXPECT_TRUE(dialog->isRetryMode());
-    EXPECT_EQ(dialog->getRetryLine(), 0);
+    EXPECT_EQ(dialog->getRetryLine(), 1) << "from line 0, now on display";
     EXPECT_EQ(dialog->getRetryReason(), 1);
     EXPECT_TRUE(dialog->isVisible());
     home->tutorialBubbleStart();
@@ -446,7 +453,7 @@ TEST_F(HomeTest, EndWritesTheTickValuesBackAndAddsNoPlayTime) {
     settings->setTmpMaxTap(42);
     settings->setTmpNumOfCoins(1234);
     settings->setTmpCurrExp(17.0);
-    settings->setTmpBubbleTime(99);
+    settings->setTmpBubbleTime(129);
     advance(30.0);
     home->end();
     EXPECT_TRUE(home->isLeaving());

@@ -18,6 +18,12 @@ std::string threeDigits(int n) {
     return text;
 }
 
+std::string twoDigits(int n) {
+    char text[16];
+    std::snprintf(text, sizeof(text), "%02d", n);
+    return text;
+}
+
 } // namespace
 
 void MainSceneFixture::writeTitlePackage() {
@@ -41,7 +47,12 @@ void MainSceneFixture::writeHomePackage() {
                                  {"lgauge_out", 360, 60},      {"outer_sakura", 80, 80},    {"font_tfeel", 200, 48},
                                  {"font_tfeel_en", 200, 48},   {"font_fleft", 160, 40},     {"font_fleft_en", 160, 40},
                                  {"btnFtime_ON", 120, 40},     {"number_com", 16, 44},      {"wnumber_com", 16, 44},
-                                 {"number_slash", 24, 44},     {"number_plus", 32, 44},     {"number_minus", 32, 44}};
+                                 {"number_slash", 24, 44},     {"number_plus", 32, 44},     {"number_minus", 32, 44},
+                                 {"fukidashi02", 40, 30},      {"fukidashi03", 240, 160},   {"bubble", 72, 72},
+                                 {"bubble_en", 72, 72},        {"btnBubble", 120, 120},     {"font_tbubble", 160, 40},
+                                 {"font_tbubble_en", 160, 40}, {"ques_dialog", 300, 320},   {"font_main_questime", 400, 80},
+                                 {"font_main_questime_en", 400, 80}, {"ques_bar_in", 240, 24}, {"ques_bar_out", 240, 24},
+                                 {"btnAnswer", 280, 60},       {"dialog_close", 80, 80}};
     for (int d = 0; d <= 9; ++d) {
         frames.push_back({TimerNumberSprite::frameName(d, false), kDigitWidth, kDigitHeight});
         frames.push_back({TimerNumberSprite::frameName(d, true), kDigitWidth, kDigitHeight});
@@ -57,6 +68,65 @@ void MainSceneFixture::writeHomePackage() {
     for (const char* effect : {"particle_touchcombo.plist", "particle_coin.plist", "particle_heart.plist"}) {
         writeParticle(effect);
     }
+    writeFont("shop.fnt");
+    writeIdleLines({{"a line,in two", "ki01"}, {"b line", "ai00"}, {"c line", "sample_02"}});
+    writePhrases(3);
+    writeTutorialPackage();
+}
+
+void MainSceneFixture::writeTutorialPackage() {
+    std::vector<Frame> frames = {{"tutorial_dialog", 300, 150}, {"btnTap", 160, 160}, {"font_tap", 120, 40},
+                                 {"font_tap_en", 120, 40},      {"sd_zud00", 120, 120}, {"sd_zud01", 120, 120},
+                                 {"hand", 140, 140}};
+    for (int kind = 0; kind <= 9; ++kind) {
+        frames.push_back({"tuto_light_rect" + twoDigits(kind), 120, 80});
+        frames.push_back({"tuto_rect" + twoDigits(kind), 100, 60});
+    }
+    writeSheet("Tutorial_Tutorial.plist", frames);
+    std::vector<std::string> pages;
+    for (int page = 0; page <= 25; ++page) {
+        pages.push_back("page " + std::to_string(page));
+    }
+    writeTutorialFile("tutorial_main", pages);
+}
+
+void MainSceneFixture::writeTutorialFile(const std::string& name, const std::vector<std::string>& pages) {
+    engine::ValueMap japanese = {{"maxCount", static_cast<int>(pages.size()) - 1}};
+    engine::ValueMap english = japanese;
+    for (size_t page = 0; page < pages.size(); ++page) {
+        japanese["novel" + threeDigits(static_cast<int>(page))] = "ja " + pages[page];
+        english["novel" + threeDigits(static_cast<int>(page))] = pages[page];
+    }
+    writePackageFile(name + ".plist", japanese);
+    writePackageFile(name + "_en.plist", english);
+}
+
+void MainSceneFixture::writeIdleLines(const std::vector<IdleLine>& lines) {
+    engine::ValueMap japanese = {{"maxCount", static_cast<int>(lines.size()) - 1}};
+    engine::ValueMap english = japanese;
+    for (size_t n = 0; n < lines.size(); ++n) {
+        const std::string number = threeDigits(static_cast<int>(n));
+        japanese["novel" + number] = lines[n].text;
+        english["novel" + number] = "en " + lines[n].text;
+        japanese["kind" + number] = english["kind" + number] = lines[n].timeline;
+    }
+    writePackageFile("question.plist", japanese);
+    writePackageFile("question_en.plist", english);
+}
+
+void MainSceneFixture::writePhrases(int maxCount) {
+    static const char* const timelines[] = {"ki01", "ai00", "ki02", "sample_02", "ai01"};
+    engine::ValueMap japanese = {{"maxCount", maxCount}};
+    engine::ValueMap english = japanese;
+    for (int n = 0; n <= maxCount; ++n) {
+        const std::string number = threeDigits(n);
+        japanese["ques" + number] = "phrase " + std::to_string(n);
+        english["ques" + number] = "en phrase " + std::to_string(n);
+        japanese["ans" + number] = english["ans" + number] = "answer " + std::to_string(n);
+        japanese["level" + number] = english["level" + number] = timelines[n % 5];
+    }
+    writePackageFile("word.plist", japanese);
+    writePackageFile("word_en.plist", english);
 }
 
 void MainSceneFixture::writeHeroine() {

@@ -5,6 +5,7 @@
 #include "SceneFixture.h"
 
 #include <string>
+#include <vector>
 
 class TimerSprite;
 
@@ -22,9 +23,26 @@ protected:
     // "Title_Title.plist" with every frame of the title and its dialog, the curtain images.
     void writeTitlePackage();
     // "Main_Main.plist" with the home's own frames and those of its widgets (digits included),
-    // the two level files, the three effects, and the key items' prices (so the gauge never
-    // fills in these tests).
+    // the two level files, the three effects, the key items' prices (so the gauge never fills in
+    // these tests), the balloons' and dialogs' font, the idle lines (writeIdleLines), the phrases
+    // (writePhrases) and the tutorial's package (writeTutorialPackage).
     void writeHomePackage();
+    // "Tutorial_Tutorial.plist" with every frame of the tutorial kit, and the home's tutorial
+    // file: pages "page 0" … "page 25" in both languages.
+    void writeTutorialPackage();
+    // A tutorial file in both languages: "maxCount" and its pages (Japanese pages get "ja ").
+    void writeTutorialFile(const std::string& name, const std::vector<std::string>& pages);
+    // The idle lines "question" in both languages, each "novel%03d" with its "kind%03d"
+    // timeline; the English file's lines get "en ".
+    struct IdleLine {
+        std::string text;
+        std::string timeline;
+    };
+    void writeIdleLines(const std::vector<IdleLine>& lines);
+    // The phrase list "word" in both languages, phrases 0 … maxCount: "ques%03d" is "phrase N"
+    // ("en phrase N" in English), "ans%03d" "answer N", "level%03d" a timeline of the sample
+    // heroine.
+    void writePhrases(int maxCount);
     // The heroine's model (the sample heroine) and her finger's trail. Without it she is made
     // all the same and draws nothing.
     void writeHeroine();
