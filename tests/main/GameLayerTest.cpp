@@ -343,6 +343,27 @@ TEST_F(HomeTest, TheTimerGroupStopsAndStartsTogetherOnlyOnceTheTutorialIsDone) {
     EXPECT_FALSE(home->isTimerStopped());
 }
 
+TEST_F(HomeTest, TheSettingsDialogHidesAnIdleLineAtOnce) {
+    GameLayer* home = enterHomeAfterTutorial();
+    FukidashiQuesSprite* idle = home->getIdleBalloon();
+    // Turns until one is a line (a pose keeps the balloon clear).
+    for (int turn = 0; turn < 30 && idle->getOpacity() == 0; ++turn) {
+        advance(31.5);
+        if (idle->getOpacity() == 0) {
+            advance(4.0);
+        }
+    }
+    ASSERT_GT(idle->getOpacity(), 0);
+    ASSERT_TRUE(home->isIdleBalloonVisible());
+    home->showSNSDialog();
+    EXPECT_FALSE(home->isIdleBalloonVisible());
+    advance(10.0);
+    EXPECT_FALSE(home->isIdleBalloonVisible());
+    home->closeSNSDialog();
+    EXPECT_TRUE(idle->isTimerRunning()) << "counting from 0 again";
+    EXPECT_EQ(idle->getIdleTicks(), 0);
+}
+
 TEST_F(HomeTest, EveryEntryBeforeTheTutorialIsDoneStartsWithThirtyTouchesAndAnEmptyGauge) {
     for (int entry = 0; entry < 2; ++entry) {
         SCOPED_TRACE(entry);

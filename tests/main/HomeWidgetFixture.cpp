@@ -1,7 +1,23 @@
 #include "HomeWidgetFixture.h"
 
+#include "EngineHarness.h"
 #include "core/Util.h"
 #include "engine/Scene.h"
+#include "main/TimerNumberSprite.h"
+#include "main/TimerSprite.h"
+
+void quarterSteps(double seconds) {
+    engine::test::step(static_cast<int>(seconds * 4), 0.25f);
+}
+
+std::string timeShown(const TimerSprite* timer) {
+    std::string text;
+    for (auto place : {TimerSprite::kMinuteTens, TimerSprite::kMinuteUnits, TimerSprite::kColon,
+                       TimerSprite::kSecondTens, TimerSprite::kSecondUnits}) {
+        text += place == TimerSprite::kColon ? ":" : std::to_string(timer->getSprite(place)->getDigit());
+    }
+    return text;
+}
 
 int FakeHome::strokes() const {
     int n = 0;
@@ -15,6 +31,7 @@ void HomeWidgetFixture::SetUp() {
     MainSceneFixture::SetUp();
     writeHomePackage();
     Util::sharedUtil()->addHomeFrame();
+    Util::sharedUtil()->addTutorialFrame();
 }
 
 FakeHome* HomeWidgetFixture::runFakeHome() {
