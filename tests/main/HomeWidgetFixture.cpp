@@ -3,20 +3,9 @@
 #include "EngineHarness.h"
 #include "core/Util.h"
 #include "engine/Scene.h"
-#include "main/TimerNumberSprite.h"
-#include "main/TimerSprite.h"
 
 void quarterSteps(double seconds) {
     engine::test::step(static_cast<int>(seconds * 4), 0.25f);
-}
-
-std::string timeShown(const TimerSprite* timer) {
-    std::string text;
-    for (auto place : {TimerSprite::kMinuteTens, TimerSprite::kMinuteUnits, TimerSprite::kColon,
-                       TimerSprite::kSecondTens, TimerSprite::kSecondUnits}) {
-        text += place == TimerSprite::kColon ? ":" : std::to_string(timer->getSprite(place)->getDigit());
-    }
-    return text;
 }
 
 int FakeHome::strokes() const {

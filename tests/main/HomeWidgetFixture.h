@@ -19,13 +19,8 @@
 #include <utility>
 #include <vector>
 
-class TimerSprite;
-
 // Time in steps of a quarter second: exact in binary, four to a one-second tick.
 void quarterSteps(double seconds);
-
-// "mm:ss" as a minutes-and-seconds display shows it.
-std::string timeShown(const TimerSprite* timer);
 
 class FakeHome : public engine::Layer,
                  public ExpressionHumanOwner,

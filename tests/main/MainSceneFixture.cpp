@@ -9,6 +9,7 @@
 
 #include <cstdio>
 #include <fstream>
+#include <utility>
 
 namespace {
 
@@ -83,11 +84,17 @@ void MainSceneFixture::writeTutorialPackage() {
         frames.push_back({"tuto_rect" + twoDigits(kind), 100, 60});
     }
     writeSheet("Tutorial_Tutorial.plist", frames);
-    std::vector<std::string> pages;
-    for (int page = 0; page <= 25; ++page) {
-        pages.push_back("page " + std::to_string(page));
+    // Each kind's file, as long as its owner's page table needs.
+    const std::pair<const char*, int> files[] = {{"tutorial_main", 25}, {"tutorial_shop", 19},
+                                                 {"tutorial_work", 12}, {"tutorial_comp", 12},
+                                                 {"tutorial_history", 4}, {"tutorial_story", 2}};
+    for (const auto& [name, lastPage] : files) {
+        std::vector<std::string> pages;
+        for (int page = 0; page <= lastPage; ++page) {
+            pages.push_back("page " + std::to_string(page));
+        }
+        writeTutorialFile(name, pages);
     }
-    writeTutorialFile("tutorial_main", pages);
 }
 
 void MainSceneFixture::writeTutorialFile(const std::string& name, const std::vector<std::string>& pages) {

@@ -27,8 +27,9 @@ protected:
     // these tests), the balloons' and dialogs' font, the idle lines (writeIdleLines), the phrases
     // (writePhrases) and the tutorial's package (writeTutorialPackage).
     void writeHomePackage();
-    // "Tutorial_Tutorial.plist" with every frame of the tutorial kit, and the home's tutorial
-    // file: pages "page 0" … "page 25" in both languages.
+    // "Tutorial_Tutorial.plist" with every frame of the tutorial kit, and every kind's tutorial
+    // file in both languages: pages "page 0" … "page 25" for the home, as many as its owner's
+    // page table needs for the others.
     void writeTutorialPackage();
     // A tutorial file in both languages: "maxCount" and its pages (Japanese pages get "ja ").
     void writeTutorialFile(const std::string& name, const std::vector<std::string>& pages);

@@ -224,18 +224,18 @@ TEST_F(BubbleCountdownTest, ShowsTheStoredWaitUnderItsCaptionAndCountsItDownInMe
     BubbleTimeSprite* countdown = countdownFrom(75);
     ASSERT_NE(countdown, nullptr);
     EXPECT_EQ(countdown->getScale(), 0.7f);
-    EXPECT_EQ(timeShown(countdown->getCountdown()), "01:15");
+    EXPECT_EQ(shown(countdown->getCountdown()), "01:15");
     EXPECT_EQ(countdown->getCountdown()->getScale(), 0.4f);
     EXPECT_EQ(countdown->getCountdown()->getPosition(), engine::Vec2(120 * 0.2f, 120 * 0.5f));
     ticks(3);
     EXPECT_EQ(settings->getTmpBubbleTime(), 75) << "not before its start";
     countdown->startTimer();
     ticks(3);
-    EXPECT_EQ(timeShown(countdown->getCountdown()), "01:12");
+    EXPECT_EQ(shown(countdown->getCountdown()), "01:12");
     settings->setTmpBubbleTime(10); // a catch-up
     ticks(1);
     EXPECT_EQ(countdown->getSecondsLeft(), 9);
-    EXPECT_EQ(timeShown(countdown->getCountdown()), "00:09");
+    EXPECT_EQ(shown(countdown->getCountdown()), "00:09");
 }
 
 TEST_F(BubbleCountdownTest, TheTickAfterZeroAsksForOneBubbleAndStartsOverAtAnHour) {
@@ -245,13 +245,13 @@ TEST_F(BubbleCountdownTest, TheTickAfterZeroAsksForOneBubbleAndStartsOverAtAnHou
         countdown->startTimer();
         if (wait == 1) {
             ticks(1);
-            EXPECT_EQ(timeShown(countdown->getCountdown()), "00:00");
+            EXPECT_EQ(shown(countdown->getCountdown()), "00:00");
             EXPECT_EQ(home->takeCalls(), Calls{});
         }
         ticks(1);
         EXPECT_EQ(home->takeCalls(), Calls{"make bubble"});
         EXPECT_EQ(settings->getTmpBubbleTime(), GameSettings::kBubblePeriod);
-        EXPECT_EQ(timeShown(countdown->getCountdown()), "60:00");
+        EXPECT_EQ(shown(countdown->getCountdown()), "60:00");
         ticks(1);
         EXPECT_EQ(settings->getTmpBubbleTime(), GameSettings::kBubblePeriod - 1);
         EXPECT_EQ(home->takeCalls(), Calls{});

@@ -71,13 +71,13 @@ TEST_F(DigitTest, MinutesAndSecondsShowTwoDigitsEachAndNothingBelowZero) {
         for (const Case& c : totals) {
             SCOPED_TRACE(std::to_string(white) + " " + c.text);
             timer->setTimeNumber(c.total);
-            EXPECT_EQ(timeShown(timer), c.text);
+            EXPECT_EQ(shown(timer), c.text);
             const int units = timer->getSprite(TimerSprite::kSecondUnits)->getDigit();
             EXPECT_TRUE(showsFrame(timer->getSprite(TimerSprite::kSecondUnits),
                                    TimerNumberSprite::frameName(units, white != 0)));
         }
         timer->setTimeNumber(-3, 7);
-        EXPECT_EQ(timeShown(timer), "00:07") << "each part on its own";
+        EXPECT_EQ(shown(timer), "00:07") << "each part on its own";
         EXPECT_TRUE(showsFrame(timer->getSprite(TimerSprite::kColon), white ? "wnumber_com" : "number_com"));
     }
 }
@@ -147,7 +147,7 @@ TEST_F(CounterTest, ShowsTheStoredTouchesAndTheWaitAndWaitsForItsStart) {
     TouchTimeSprite* counter = counterOf(17, 75);
     ASSERT_NE(counter, nullptr);
     EXPECT_EQ(count(counter), 17);
-    EXPECT_EQ(timeShown(counter->getCountdown()), "01:15");
+    EXPECT_EQ(shown(counter->getCountdown()), "01:15");
     EXPECT_EQ(counter->getScale(), TouchTimeSprite::kScale);
     EXPECT_EQ(counter->getCount()->getPosition(), engine::Vec2(4 + 140 * 0.4f, 140 * 0.4f));
     EXPECT_EQ(counter->getCount()->getScale(), 0.7f);
@@ -164,13 +164,13 @@ TEST_F(CounterTest, ATouchComesOnTheTickAfterZeroSoEveryTwelveHundredAndOneTicks
     TouchTimeSprite* counter = counterOf(4, GameSettings::kTouchPeriod);
     counter->startTimer();
     ticks(GameSettings::kTouchPeriod);
-    EXPECT_EQ(timeShown(counter->getCountdown()), "00:00");
+    EXPECT_EQ(shown(counter->getCountdown()), "00:00");
     EXPECT_EQ(settings->getTmpTouchTime(), 0);
     EXPECT_EQ(settings->getLeftTouches(), 4);
     ticks(1);
     EXPECT_EQ(engine::UserDefault::getInstance()->getIntegerForKey("NumTouchKey"), 5) << "stored";
     EXPECT_EQ(count(counter), 5);
-    EXPECT_EQ(timeShown(counter->getCountdown()), "20:00");
+    EXPECT_EQ(shown(counter->getCountdown()), "20:00");
     EXPECT_EQ(settings->getTmpTouchTime(), GameSettings::kTouchPeriod);
     ticks(GameSettings::kTouchPeriod + 1);
     EXPECT_EQ(settings->getLeftTouches(), 6);
@@ -199,10 +199,10 @@ TEST_F(CounterTest, EachTickReadsTheWaitKeptInMemorySoACatchUpShowsAtOnce) {
     TouchTimeSprite* counter = counterOf(3, 900);
     counter->startTimer();
     ticks(2);
-    EXPECT_EQ(timeShown(counter->getCountdown()), "14:58");
+    EXPECT_EQ(shown(counter->getCountdown()), "14:58");
     settings->setTmpTouchTime(10);
     ticks(1);
-    EXPECT_EQ(timeShown(counter->getCountdown()), "00:09");
+    EXPECT_EQ(shown(counter->getCountdown()), "00:09");
     EXPECT_EQ(counter->getSecondsLeft(), 9);
 }
 

@@ -14,6 +14,8 @@
 #include "main/TutorialRectSprite.h"
 #include "main/TutorialZudSprite.h"
 
+#include <filesystem>
+
 namespace {
 
 // A scene that owns a tutorial (the shop, work scene, collection, album) and takes taps on a
@@ -132,6 +134,7 @@ TEST_F(TutorialKitTest, TheLanguageNamesTheFileAndKindFiveCallsNobody) {
 
 TEST_F(TutorialKitTest, AFileWithoutPagesEndsAtItsShowingForTheOwnerToHear) {
     writePackageFile("tutorial_comp.plist", {{"maxCount", -1}});
+    std::filesystem::remove(package + "tutorial_history.plist");
     struct Case {
         const char* why;
         int kind;
