@@ -64,6 +64,14 @@ protected:
         quarterSteps(0.5); // popped in
         return bubble;
     }
+    // The bubbles on the home screen (a bubble that has gone is freed).
+    size_t bubbles() const {
+        size_t n = 0;
+        for (engine::Node* child : home->getChildren()) {
+            n += dynamic_cast<BubbleSprite*>(child) != nullptr;
+        }
+        return n;
+    }
     // A bubble that has popped in and stands still where it was put.
     BubbleSprite* stillBubbleAt(float x, float y) {
         BubbleSprite* bubble = bubbleAt(x, y);
@@ -127,9 +135,9 @@ TEST_F(BubbleTest, LeftAloneItGoesSixtyOneSecondsAfterPoppingInAndTakesOneFromTh
     quarterSteps(1.0);
     EXPECT_FALSE(bubble->isTappable()) << "the 61st second";
     EXPECT_EQ(settings->getTmpNumOfBubbles(), 2);
-    EXPECT_EQ(bubble->getParent(), home);
+    EXPECT_EQ(bubbles(), 1u);
     quarterSteps(0.5);
-    EXPECT_EQ(bubble->getParent(), nullptr) << "faded and gone";
+    EXPECT_EQ(bubbles(), 0u) << "faded and gone";
     EXPECT_EQ(settings->getTmpNumOfBubbles(), 2);
 }
 
@@ -204,7 +212,7 @@ TEST_F(BubbleTest, StoppedItNeitherMovesAgesNorTakesATapAndAFadingOneIsNotStarte
     bubble->endAnimation();
     bubble->startTimer();
     quarterSteps(1.0);
-    EXPECT_EQ(bubble->getParent(), nullptr) << "it fades away all the same";
+    EXPECT_EQ(bubbles(), 0u) << "it fades away all the same";
 }
 
 // ---- The bubble countdown ----
