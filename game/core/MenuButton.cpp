@@ -3,6 +3,7 @@
 #include "core/Util.h"
 #include "engine/Menu.h"
 #include "engine/MenuItemSprite.h"
+#include "engine/MenuItemToggle.h"
 #include "engine/Sprite.h"
 
 namespace {
@@ -43,6 +44,23 @@ engine::MenuItemSprite* MenuButton::lockedItem(const std::string& frame) {
         locked->setName(kLockedName);
     }
     return locked;
+}
+
+engine::MenuItemToggle* MenuButton::switchItem(const std::string& offFrame, const std::string& onFrame,
+                                               bool on, const engine::ccMenuCallback& callback) {
+    const auto state = [](const std::string& frame) {
+        return makeItem(engine::Sprite::createWithSpriteFrameName(frame),
+                        engine::Sprite::createWithSpriteFrameName(frame), nullptr);
+    };
+    engine::MenuItemSprite* off = state(offFrame);
+    engine::MenuItemSprite* onItem = state(onFrame);
+    if (off == nullptr || onItem == nullptr) {
+        return nullptr;
+    }
+    engine::MenuItemToggle* toggle =
+        engine::MenuItemToggle::createWithCallback(callback, off, onItem, nullptr);
+    toggle->setSelectedIndex(on ? 1 : 0);
+    return toggle;
 }
 
 bool MenuButton::isLocked(const engine::MenuItem* item) {

@@ -19,6 +19,7 @@
 namespace engine {
 class Menu;
 class MenuItemSprite;
+class MenuItemToggle;
 class Sprite;
 } // namespace engine
 
@@ -28,6 +29,11 @@ public:
     static engine::MenuItemSprite* lockedItem(const std::string& frame);
     // A button whose both images show the frame mirrored (a pager pointing back).
     static engine::MenuItemSprite* mirroredItem(const std::string& frame, const engine::ccMenuCallback& callback);
+    // A switch of two states, 0 `offFrame` and 1 `onFrame`, each showing its own frame also
+    // while pressed, in state 1 when `on`; the callback sees the new state
+    // (MenuItemToggle::getSelectedIndex of the sender).
+    static engine::MenuItemToggle* switchItem(const std::string& offFrame, const std::string& onFrame,
+                                              bool on, const engine::ccMenuCallback& callback);
 
     // A menu holding `item` alone, the item at the menu's origin; null for a null item.
     static engine::Menu* menuOf(engine::MenuItem* item);

@@ -25,12 +25,12 @@ constexpr int16_t kCodes[kLastChar - kFirstChar + 1] = {
     1060, 0,    0,    0,    1050, 0,    1040, 0,    910,        // p q r s t u v w x
 };
 
-struct Glyph {
+struct CodeFrame {
     int code;
     const char* frame;
 };
 
-constexpr Glyph kFrames[] = {
+constexpr CodeFrame kFrames[] = {
     {100, "number_slash"}, {200, "number_camma"}, {300, "number_plus"}, {400, "number_com"},
     {500, "font_bought"},  {600, "heart_out"},    {700, "coin02"},      {800, "number_minus"},
     {810, "number_per"},   {900, "number_equal"}, {910, "number_x"},    {920, "number_h"},
@@ -42,9 +42,9 @@ constexpr Glyph kFrames[] = {
     {1190, "number_g"},
 };
 
-bool isIcon(int code) {
-    return code == NumberLabel::kHeartCode || code == NumberLabel::kCoinCode;
-}
+// The icons stand larger and apart from the digits.
+constexpr float kIconScale = 1.5f;
+constexpr float kIconGap = 10.0f;
 
 } // namespace
 
@@ -58,12 +58,10 @@ NumberLabel* NumberLabel::create() {
 }
 
 bool NumberLabel::init() {
-    if (!Node::init()) {
+    if (!GlyphLabel::init()) {
         return false;
     }
-    setCascadeOpacityEnabled(true);
     coinAnimating = false;
-    realWidth = 0.0f;
     return true;
 }
 
@@ -80,7 +78,7 @@ std::string NumberLabel::frameNameOf(int code) {
     if (code >= 0 && code <= 9) {
         return "number_spr0" + std::to_string(code);
     }
-    for (const Glyph& glyph : kFrames) {
+    for (const CodeFrame& glyph : kFrames) {
         if (glyph.code == code) {
             return glyph.frame;
         }
@@ -88,25 +86,15 @@ std::string NumberLabel::frameNameOf(int code) {
     return std::string();
 }
 
-void NumberLabel::setString(const std::string& text) {
-    removeAllChildren();
-    realWidth = 0.0f;
-    int cursor = 0;
-    for (auto it = text.rbegin(); it != text.rend(); ++it) {
-        const int code = codeOf(*it);
-        engine::Sprite* sprite = engine::Sprite::createWithSpriteFrameName(frameNameOf(code));
-        if (!sprite) {
-            continue; // a sheet the scene did not load: leave the character out
-        }
-        const float gap = isIcon(code) ? 10.0f : 0.0f;
-        sprite->setPosition(static_cast<float>(cursor) - gap, 0.0f);
-        sprite->setScale(isIcon(code) ? 1.5f : 1.0f);
-        sprite->setAnchorPoint(engine::Vec2(1.0f, 0.5f));
-        addChild(sprite, 1, code);
-        const float width = sprite->getContentSize().width;
-        realWidth += width;
-        cursor = static_cast<int>(static_cast<float>(cursor) - (gap + width));
+GlyphLabel::Glyph NumberLabel::glyphOf(char c) const {
+    Glyph glyph;
+    glyph.code = codeOf(c);
+    glyph.frame = frameNameOf(glyph.code);
+    if (isIcon(glyph.code)) {
+        glyph.scale = kIconScale;
+        glyph.gap = kIconGap;
     }
+    return glyph;
 }
 
 void NumberLabel::startCoinAnimation() {
@@ -119,16 +107,4 @@ void NumberLabel::startCoinAnimation() {
                                            coinAnimating = false;
                                        }),
                                        nullptr));
-}
-
-void NumberLabel::setStringColor(const engine::Color3B& colour) {
-    for (engine::Node* child : getChildren()) {
-        if (!isIcon(child->getTag())) {
-            child->setColor(colour);
-        }
-    }
-}
-
-void NumberLabel::end() {
-    removeAllChildren();
 }

@@ -25,25 +25,6 @@ constexpr float kSwitchDrop = 10.0f;
 constexpr float kCloseScale = 0.8f;
 constexpr float kCloseInset = 15.0f;
 
-// A switch of two states, each showing its own frame also while pressed; null when a frame is
-// missing.
-engine::MenuItemToggle* switchOf(const char* offFrame, const char* onFrame, bool on,
-                                 const engine::ccMenuCallback& tapped) {
-    auto state = [](const char* frame) -> engine::MenuItem* {
-        engine::Sprite* normal = engine::Sprite::createWithSpriteFrameName(frame);
-        engine::Sprite* pressed = engine::Sprite::createWithSpriteFrameName(frame);
-        return normal && pressed ? engine::MenuItemSprite::create(normal, pressed) : nullptr;
-    };
-    engine::MenuItem* off = state(offFrame);
-    engine::MenuItem* onItem = state(onFrame);
-    if (!off || !onItem) {
-        return nullptr;
-    }
-    engine::MenuItemToggle* toggle = engine::MenuItemToggle::createWithCallback(tapped, off, onItem, nullptr);
-    toggle->setSelectedIndex(on ? 1 : 0);
-    return toggle;
-}
-
 } // namespace
 
 StoryMenu::StoryMenu(const StorySkin& skin) : skin(skin) {}
@@ -91,13 +72,12 @@ float StoryMenu::layOutShareButtons() {
 
 void StoryMenu::layOutSwitches(float shareHeight) {
     GameSettings* settings = GameSettings::sharedSettings();
-    soundSwitch =
-        switchOf("btnVolume_OFF", "btnVolume_ON", settings->getSound(), [this](engine::Ref* sender) {
-            volumeTapped(dynamic_cast<engine::MenuItemToggle*>(sender));
-        });
-    vibrationSwitch =
-        switchOf("btnVibe_OFF", "btnVibe_ON", settings->getVibration(),
-                 [this](engine::Ref* sender) { vibTapped(dynamic_cast<engine::MenuItemToggle*>(sender)); });
+    soundSwitch = MenuButton::switchItem(
+        "btnVolume_OFF", "btnVolume_ON", settings->getSound(),
+        [this](engine::Ref* sender) { volumeTapped(dynamic_cast<engine::MenuItemToggle*>(sender)); });
+    vibrationSwitch = MenuButton::switchItem(
+        "btnVibe_OFF", "btnVibe_ON", settings->getVibration(),
+        [this](engine::Ref* sender) { vibTapped(dynamic_cast<engine::MenuItemToggle*>(sender)); });
     for (engine::MenuItem* item :
          {static_cast<engine::MenuItem*>(soundSwitch), static_cast<engine::MenuItem*>(vibrationSwitch)}) {
         if (item) {

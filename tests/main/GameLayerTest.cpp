@@ -218,6 +218,7 @@ TEST_F(StrokeTest, TheTapTotalStopsAtItsCapAndAStrokeClosesTheSlideMenu) {
     GameLayer* home = enterHomeAfterTutorial();
     settings->setTmpMaxTap(Util::kMaxNumber);
     home->getSlideMenu()->buttonTapped();
+    advance(SlideMenuButton::kSlideTime + 0.1);
     ASSERT_TRUE(home->getSlideMenu()->isOpen());
     home->humanTapped(face, 1);
     EXPECT_EQ(settings->getTmpMaxTap(), Util::kMaxNumber);
@@ -284,6 +285,7 @@ TEST_F(HomeTest, ANewBubbleComesUntilFiveWaitAndNotUnderTheSettingsDialog) {
         settings->setTmpNumOfBubbles(c.waiting);
         if (c.dialogUp) {
             home->getMenuDialog()->showDialog();
+            advance(GameMenuDialog::kZoomTime + 0.1);
         }
         home->makeBubble();
         EXPECT_EQ(settings->getTmpNumOfBubbles(), c.waitingAfter);

@@ -35,7 +35,9 @@ void WorkSceneFixture::writeWorkPackage(const std::vector<int>& bounties) {
         {"btnReview", 200, 80},       {"dialog_close", 60, 60},      {"btnTwitter_ON", 80, 80},
         {"btnFacebook_ON", 80, 80},   {"btnLine_ON", 80, 80},        {"number_com", 16, 44},
         {"number_camma", 20, 44},     {"number_plus", 32, 44},       {"number_x", 32, 44},
-        {"number_equal", 32, 44},     {"number_h", 32, 44},
+        {"number_equal", 32, 44},     {"number_h", 32, 44},          {"back_log", 300, 300},
+        {"btnVolume_ON", 80, 80},     {"btnVolume_OFF", 80, 80},     {"btnVibe_ON", 80, 80},
+        {"btnVibe_OFF", 80, 80},
     };
     for (const char* caption : {"font_workcoin", "font_worktwice", "font_wan", "font_bonustime", "font_workfevertime",
                                 "font_workfinish", "font_btnBack", "font_set", "font_workmovie", "font_workmovie_time",
