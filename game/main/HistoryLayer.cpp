@@ -141,7 +141,7 @@ void HistoryLayer::readKeyItems() {
     const auto count = items.find("maxCount");
     // Page 0 is the prologue: one description more than there are key items, and no more
     // than there are chapters.
-    const int last = std::min(count == items.end() ? 0 : count->second.asInt() + 1, kLastChapter);
+    const int last = count == items.end() ? 0 : std::clamp(count->second.asInt(), -1, kLastChapter - 1) + 1;
     for (int i = 0; i <= last; ++i) {
         const auto text = items.find(numbered("album%03d", i));
         descriptions.push_back(text == items.end() ? std::string() : text->second.asString());
