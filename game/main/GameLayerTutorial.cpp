@@ -13,7 +13,6 @@
 namespace {
 
 constexpr int kPointerZ = 19;
-constexpr int kTutorialZ = 20;
 constexpr float kHandScale = 0.5f;
 
 // Where a page's highlight rectangle goes.
@@ -60,11 +59,7 @@ void GameLayer::setUpTutorial() {
         }
         feel->initLabel();
     }
-    tutorialDialog = TutorialDialog::create(0);
-    if (tutorialDialog) {
-        tutorialDialog->setIniPosition();
-        addChild(tutorialDialog, kTutorialZ);
-    }
+    tutorialDialog = TutorialDialog::addTo(this, TutorialDialog::kHome);
 }
 
 void GameLayer::setTutorialSprite(int page) {
@@ -85,12 +80,10 @@ void GameLayer::setTutorialSprite(int page) {
     if (pointer == nullptr) {
         return;
     }
-    TutorialRectSprite* rect = TutorialRectSprite::create(pointer->kind);
+    TutorialRectSprite* rect = TutorialRectSprite::createPulsing(pointer->kind, kTutorialRectTag);
     if (rect == nullptr) {
         return;
     }
-    rect->setTag(kTutorialRectTag);
-    rect->startAnimation();
     const engine::Size size = rect->getContentSize();
     const float gaugeX = feel ? feel->getPositionX() : win.width * 0.54f;
     switch (pointer->place) {
@@ -114,10 +107,7 @@ void GameLayer::setTutorialSprite(int page) {
 }
 
 void GameLayer::removeTutorialSprite() {
-    if (auto* rect = dynamic_cast<TutorialRectSprite*>(getChildByTag(kTutorialRectTag))) {
-        rect->end();
-        removeChild(rect);
-    }
+    TutorialRectSprite::removeFrom(this, kTutorialRectTag);
 }
 
 void GameLayer::addTutorialTouchSprite() {

@@ -17,6 +17,7 @@
 #include "engine/Sprite.h"
 #include "main/GameLayer.h"
 #include "main/HistoryTitleSprite.h"
+#include "main/TutorialRectSprite.h"
 #include "story/StoryLayer00.h"
 #include "story/StoryLayer01.h"
 #include "story/StoryLayer02.h"
@@ -79,7 +80,6 @@ constexpr int kCardZ = 3;
 constexpr int kTitleZ = 5;
 constexpr int kButtonZ = 5;
 constexpr int kDialogZ = 10;
-constexpr int kTutorialZ = 20;
 
 engine::Size winSize() {
     return engine::Director::getInstance()->getWinSize();
@@ -160,12 +160,7 @@ void HistoryLayer::setHUD() {
         addChild(dialog, kDialogZ);
     }
     if (!GameSettings::sharedSettings()->isTutorialHistoryDone()) {
-        Util::sharedUtil()->addTutorialFrame();
-        tutorialDialog = TutorialDialog::create(4);
-        if (tutorialDialog) {
-            tutorialDialog->setIniPosition();
-            addChild(tutorialDialog, kTutorialZ);
-        }
+        tutorialDialog = TutorialDialog::addTo(this, TutorialDialog::kAlbum);
     }
 }
 
@@ -359,7 +354,7 @@ void HistoryLayer::tutorialDone() {
 }
 
 void HistoryLayer::removeTutorialSprite() {
-    removeChildByTag(kTutorialSpriteTag);
+    TutorialRectSprite::removeFrom(this, kTutorialSpriteTag);
 }
 
 void HistoryLayer::end() {

@@ -66,6 +66,16 @@ TutorialDialog* TutorialDialog::create(int kind) {
     return nullptr;
 }
 
+TutorialDialog* TutorialDialog::addTo(engine::Node* owner, int kind) {
+    Util::sharedUtil()->addTutorialFrame();
+    TutorialDialog* dialog = create(kind);
+    if (dialog) {
+        dialog->setIniPosition();
+        owner->addChild(dialog, kOwnerZ);
+    }
+    return dialog;
+}
+
 bool TutorialDialog::setInit(int newKind) {
     if (!initWithFrameName(kFrame)) {
         return false;

@@ -51,9 +51,15 @@ public:
     static constexpr float kNextBlink = 1.5f;
     static constexpr const char* kFont = "shop.fnt";
 
+    // Where owners hold the dialog.
+    static constexpr int kOwnerZ = 20;
+
     // Null when the sheet lacks the window's frame. Kinds outside 0 … 5 are taken as 5.
     static TutorialDialog* create(int kind);
     bool setInit(int kind);
+    // A scene's first-visit dialog: the tutorial sheet loaded, the dialog made, parked and added
+    // to `owner` at kOwnerZ, to be shown once the scene has entered. Null when it cannot be made.
+    static TutorialDialog* addTo(engine::Node* owner, int kind);
 
     // Parked off screen at scale 0.
     void setIniPosition();

@@ -31,6 +31,22 @@ TutorialRectSprite* TutorialRectSprite::create(int kind) {
     return nullptr;
 }
 
+TutorialRectSprite* TutorialRectSprite::createPulsing(int kind, int tag) {
+    TutorialRectSprite* rect = create(kind);
+    if (rect) {
+        rect->setTag(tag);
+        rect->startAnimation();
+    }
+    return rect;
+}
+
+void TutorialRectSprite::removeFrom(engine::Node* owner, int tag) {
+    if (auto* rect = dynamic_cast<TutorialRectSprite*>(owner->getChildByTag(tag))) {
+        rect->end();
+        owner->removeChild(rect);
+    }
+}
+
 bool TutorialRectSprite::setInit(int n) {
     engine::SpriteFrameCache* frames = engine::SpriteFrameCache::getInstance();
     if (!initWithSpriteFrame(frames->getSpriteFrameByName(frameName("tuto_light_rect%02d", n)))) {

@@ -25,6 +25,10 @@ public:
     // lacks the light frame.
     static TutorialRectSprite* create(int kind);
     bool setInit(int kind);
+    // A highlight already pulsing, tagged `tag`, for an owner to place and add.
+    static TutorialRectSprite* createPulsing(int kind, int tag);
+    // Ends and removes the highlight tagged `tag` among `owner`'s children, if there is one.
+    static void removeFrom(engine::Node* owner, int tag);
     int getKind() const { return kind; }
     // Null when the sheet lacks it.
     engine::Sprite* getInner() const { return inner; }

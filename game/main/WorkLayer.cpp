@@ -124,12 +124,7 @@ bool WorkLayer::init() {
     resultDialog->setBonus(bonusFactor);
 
     if (tutorialVisit) {
-        util->addTutorialFrame();
-        tutorialDialog = TutorialDialog::create(kWorkTutorial);
-        if (tutorialDialog) {
-            tutorialDialog->setIniPosition();
-            addChild(tutorialDialog, kTutorialZ);
-        }
+        tutorialDialog = TutorialDialog::addTo(this, kWorkTutorial);
     }
     return true;
 }
@@ -432,19 +427,11 @@ engine::ParticleSystemQuad* WorkLayer::addEffect(const std::string& file, const 
 }
 
 TutorialRectSprite* WorkLayer::getTutorialSprite(int n) {
-    TutorialRectSprite* rect = TutorialRectSprite::create(n);
-    if (rect) {
-        rect->setTag(kTutorialRectTag);
-        rect->startAnimation();
-    }
-    return rect;
+    return TutorialRectSprite::createPulsing(n, kTutorialRectTag);
 }
 
 void WorkLayer::removeTutorialSprite() {
-    if (auto* rect = dynamic_cast<TutorialRectSprite*>(getChildByTag(kTutorialRectTag))) {
-        rect->end();
-        removeChild(rect);
-    }
+    TutorialRectSprite::removeFrom(this, kTutorialRectTag);
 }
 
 void WorkLayer::setTutorialSprite(int page) {

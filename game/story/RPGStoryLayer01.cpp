@@ -164,19 +164,11 @@ void RPGStoryLayer01::updateLabel() {
 // ---- Highlights and pictures ----
 
 TutorialRectSprite* RPGStoryLayer01::getTutorialSprite(int kind) {
-    TutorialRectSprite* highlight = TutorialRectSprite::create(kind);
-    if (highlight) {
-        highlight->setTag(kHighlightTag);
-        highlight->startAnimation();
-    }
-    return highlight;
+    return TutorialRectSprite::createPulsing(kind, kHighlightTag);
 }
 
 void RPGStoryLayer01::removeTutorialSprite() {
-    if (auto* highlight = dynamic_cast<TutorialRectSprite*>(getChildByTag(kHighlightTag))) {
-        highlight->end();
-        highlight->removeFromParent();
-    }
+    TutorialRectSprite::removeFrom(this, kHighlightTag);
 }
 
 void RPGStoryLayer01::showHighlight(const Highlight& h) {

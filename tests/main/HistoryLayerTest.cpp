@@ -393,17 +393,30 @@ TEST_F(AlbumTest, LeavingCountsThePlayTime) {
     EXPECT_NEAR(GameSettings::sharedSettings()->getPlayTime(), 32.0, 1.0);
 }
 
-TEST_F(AlbumTest, TheFirstVisitHasTheTutorialWhichStoresItselfAsDone) {
+TEST_F(AlbumTest, TheFirstVisitHasTheTutorialWhoseLastPageStoresItAsDone) {
     GameSettings* settings = GameSettings::sharedSettings();
     settings->setTutorialHistory(false);
-    writeSheet("Tutorial_Tutorial.plist", {{"tutorial_dialog", 300, 150}});
+    allExchanged(1);
     HistoryLayer* album = enterAlbum();
     TutorialDialog* tutorial = album->getTutorialDialog();
     ASSERT_NE(tutorial, nullptr);
-    EXPECT_EQ(tutorial->getKind(), 4);
+    EXPECT_EQ(tutorial->getKind(), TutorialDialog::kAlbum);
     EXPECT_EQ(tutorial->getLocalZOrder(), 20);
-    album->tutorialDone();
+    advance(ModalDialog::kZoomTime + 0.05);
+    EXPECT_EQ(tutorial->getPosition(), engine::Vec2(160, 144)) << "shown once the scene has entered";
+
+    tapButton(album->getHomeMenu());
+    EXPECT_FALSE(album->isLeaving()) << "the tutorial takes every touch";
+    // The test file's five pages: four taps turn them, the fifth ends the tutorial.
+    for (int tapCount = 1; tapCount <= 5; ++tapCount) {
+        EXPECT_FALSE(settings->isTutorialHistoryDone());
+        tap(160, 144);
+    }
     EXPECT_TRUE(settings->isTutorialHistoryDone());
+    advance(ModalDialog::kZoomTime + 0.05);
+    tapButton(album->getNextPager());
+    advance(engine::PageView::SCROLL_TIME + 0.1);
+    EXPECT_EQ(album->getCurrentPage(), 1) << "the album takes touches again";
 
     HistoryLayer* again = enterAlbum();
     EXPECT_EQ(again->getTutorialDialog(), nullptr);
