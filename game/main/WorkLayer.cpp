@@ -34,8 +34,6 @@ constexpr int kHeadsUpZ = 10;
 constexpr int kBlossomZ = 11;
 constexpr int kDialogZ = 15;
 constexpr int kTutorialZ = 20;
-// The tutorial dialog of the work scene.
-constexpr int kWorkTutorial = 2;
 
 constexpr float kBackgroundScale = 0.5f;
 constexpr float kCoinIconScale = 0.17f;
@@ -124,7 +122,7 @@ bool WorkLayer::init() {
     resultDialog->setBonus(bonusFactor);
 
     if (tutorialVisit) {
-        tutorialDialog = TutorialDialog::addTo(this, kWorkTutorial);
+        tutorialDialog = TutorialDialog::addTo(this, TutorialDialog::kWork);
     }
     return true;
 }

@@ -11,8 +11,10 @@
 #include "core/Util.h"
 #include "engine/EventDispatcher.h"
 #include "engine/Menu.h"
+#include "engine/MenuItemSprite.h"
 #include "engine/ParticleSystemQuad.h"
 #include "engine/UserDefault.h"
+#include "main/GameMenuDialog.h"
 #include "main/TimerNumberSprite.h"
 #include "main/TimerSprite.h"
 #include "main/TutorialRectSprite.h"
@@ -130,23 +132,28 @@ TEST_F(WorkLayerTest, TheTutorialVisitIsNeverABonusVisitAndItsLastPageReadiesThe
     EXPECT_FALSE(work->isBonusVisit()) << "whatever the roll";
     EXPECT_EQ(work->getSpawnInterval(), WorkLayer::kSpawnInterval);
     EXPECT_EQ(work->getBlossoms(), nullptr);
-    ASSERT_NE(work->getTutorialDialog(), nullptr);
+    TutorialDialog* dialog = work->getTutorialDialog();
+    ASSERT_NE(dialog, nullptr);
+    EXPECT_EQ(dialog->getKind(), TutorialDialog::kWork);
     EXPECT_FALSE(work->isCatTimerRunning());
     advance(10.0);
     EXPECT_TRUE(work->dogs().empty());
     EXPECT_EQ(settings->getTmpFeverTime(), GameSettings::kFeverPeriod) << "the wait stands still";
 
+    // Page 0 is up; each tap on the dialog shows the next page, and the scene points at what
+    // pages 5 and 6 (the coins, top left) and 7 to 11 (the fever button, top right) explain.
     struct Page {
         int page;
         int rect;
         bool topLeft;
     };
-    // The highlights' frames come with the tutorial's sheet.
-    addFrames({{"tuto_light_rect04", 90, 90}, {"tuto_rect04", 80, 80}, {"tuto_light_rect05", 160, 50},
-               {"tuto_rect05", 150, 40}});
-    for (const Page& p : {Page{5, 5, true}, Page{8, 4, false}, Page{3, -1, false}}) {
+    const Page pages[] = {{1, -1, false}, {2, -1, false}, {3, -1, false}, {4, -1, false}, {5, 5, true},
+                          {6, 5, true},   {7, 4, false},  {8, 4, false},  {9, 4, false},  {10, 4, false},
+                          {11, 4, false}, {12, -1, false}};
+    for (const Page& p : pages) {
         SCOPED_TRACE(p.page);
-        work->setTutorialSprite(p.page);
+        tapOn(dialog);
+        EXPECT_EQ(dialog->getNextPage(), p.page + 1);
         auto* rect = dynamic_cast<TutorialRectSprite*>(work->getChildByTag(WorkLayer::kTutorialRectTag));
         if (p.rect < 0) {
             EXPECT_EQ(rect, nullptr);
@@ -160,11 +167,12 @@ TEST_F(WorkLayerTest, TheTutorialVisitIsNeverABonusVisitAndItsLastPageReadiesThe
         EXPECT_EQ(rect->getLocalZOrder(), 20);
     }
 
-    work->tutorialDone();
+    tapOn(dialog);
     EXPECT_TRUE(engine::UserDefault::getInstance()->getBoolForKey("TutorialWorkKey"));
-    EXPECT_EQ(work->getChildByTag(WorkLayer::kTutorialRectTag), nullptr);
+    EXPECT_EQ(settings->getTmpFeverTime(), 0);
     advance(1.0);
     EXPECT_TRUE(work->getFeverButton()->isReady()) << "the first fever at once";
+    EXPECT_FALSE(dialog->isVisible());
     advance(2.0);
     EXPECT_EQ(work->dogs().size(), 1u);
 }
@@ -496,13 +504,17 @@ TEST_F(WorkLayerTest, NoFeverStartsWhileAVideoIsPendingAndNothingRestartsTheWait
     EXPECT_TRUE(work->isFeverRunning());
 }
 
-TEST_F(WorkLayerTest, TheSettingsDialogHoldsTheDogsTheWaitAndTheHeroine) {
+TEST_F(WorkLayerTest, TheSettingsDialogHoldsTheDogsTheWaitAndTheHeroineWhileItIsOpen) {
     settings->setTmpFeverTime(100);
     WorkLayer* work = enterBonusVisit();
     advance(kBanner);
     CatSprite* dog = anyDog(work);
     ASSERT_NE(dog, nullptr);
-    work->showSNSDialog();
+    const engine::Vec2 button = work->getSettingsMenu()->getPosition();
+    tap(button.x, button.y);
+    EXPECT_EQ(soundCalls("playEffect"), std::vector<std::string>{"se_select.mp3"});
+    advance(kZoom + 0.05);
+    ASSERT_TRUE(work->isMenuDialogShowing());
     const engine::Vec2 at = dog->getPosition();
     const int wait = settings->getTmpFeverTime();
     const int counted = work->getHeroine()->getSecondsCounted();
@@ -510,10 +522,27 @@ TEST_F(WorkLayerTest, TheSettingsDialogHoldsTheDogsTheWaitAndTheHeroine) {
     EXPECT_EQ(dog->getPosition(), at);
     EXPECT_EQ(settings->getTmpFeverTime(), wait);
     EXPECT_EQ(work->getHeroine()->getSecondsCounted(), counted);
-    work->closeSNSDialog();
+    tapOn(work->getMenuDialog()->getCloseButton());
     advance(1.0);
+    EXPECT_FALSE(work->isMenuDialogShowing());
     EXPECT_NE(dog->getPosition(), at);
     EXPECT_EQ(settings->getTmpFeverTime(), wait - 1);
+}
+
+TEST_F(WorkLayerTest, ASharePostsTheSceneWithoutTheSettingsDialogOnceWritten) {
+    WorkLayer* work = enterOrdinaryVisit();
+    work->getMenuDialog()->showDialog();
+    advance(kZoom + 0.05);
+    tapOn(work->getMenuDialog()->getShareButton(0));
+    advance(1.0 / 60.0);
+    ASSERT_EQ(hostCallCount("showTwitterJni"), 1);
+    const host::HostCall call = activity.callsTo("showTwitterJni")[0];
+    EXPECT_EQ(call.args[0], host::HostValue(writable + ScreenShare::kFileName));
+    EXPECT_EQ(call.args[1], host::HostValue(Util::sharedUtil()->getSNSWords()));
+    EXPECT_TRUE(work->getMenuDialog()->isVisible()) << "back once drawn";
+    EXPECT_EQ(activity.callsTo("showBannerJni").back().args[0], host::HostValue(1));
+    tapOn(work->getMenuDialog()->getShareButton(2));
+    EXPECT_EQ(hostCallCount("showLineJni"), 1);
 }
 
 TEST_F(WorkLayerTest, TheCaughtListIsSavedForTheBackgroundAndOnLeaving) {
