@@ -114,15 +114,21 @@ TEST_F(WorkLayerTest, BuiltUnderItsTagWithTheCoinsThePostersAndTheWaitOnShow) {
     EXPECT_TRUE(work->isCatTimerRunning());
 }
 
-TEST_F(WorkLayerTest, TheBountyListHasFifteenEntriesWhateverTheFileSays) {
-    writePackageFile(WorkLayer::kBountyFile, {{"maxCount", 2}, {"value000", 7}, {"value002", 9}});
+TEST_F(WorkLayerTest, TheBountyListHasFifteenEntriesWhateverTheFileSaysAndNoneBelowZeroPays) {
+    writePackageFile(WorkLayer::kBountyFile, {{"maxCount", 2}, {"value000", 7}, {"value001", -5}, {"value002", 9}});
+    settings->setTmpNumOfCoins(100);
     WorkLayer* work = enterOrdinaryVisit();
     std::vector<int> expected(WorkLayer::kKinds, 0);
     expected[0] = 7;
+    expected[1] = -5;
     expected[2] = 9;
     EXPECT_EQ(work->getBounties(), expected);
     EXPECT_EQ(work->bountyOf(16), 0);
     EXPECT_EQ(work->bountyOf(0), 0);
+    // Taken as unsigned, a bounty below 0 would pay the most coins there are.
+    work->catTouched(engine::Vec2(160, 240), work->bountyOf(2), 2);
+    EXPECT_EQ(settings->getTmpNumOfCoins(), 100u);
+    EXPECT_EQ(textOf(work->getGainedLabel()), "+0");
 }
 
 TEST_F(WorkLayerTest, TheTutorialVisitIsNeverABonusVisitAndItsLastPageReadiesTheFever) {
