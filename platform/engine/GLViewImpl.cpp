@@ -34,10 +34,17 @@ GLViewImpl* GLViewImpl::createWithContext(gl::HeadlessContext* context) {
     return view;
 }
 
-GLViewImpl::~GLViewImpl() = default;
+GLViewImpl::~GLViewImpl() {
+    // Its textures are deleted in its own context.
+    if (context_)
+        context_->makeCurrent();
+}
 
 bool GLViewImpl::makeCurrent() {
-    return context_ && context_->makeCurrent();
+    if (!context_ || !context_->makeCurrent())
+        return false;
+    pool_.makeCurrent();
+    return true;
 }
 
 void GLViewImpl::setFrameSize(float width, float height) {

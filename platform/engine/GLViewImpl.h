@@ -4,6 +4,7 @@
 // The desktop host and the tests read frames back from it.
 
 #include "engine/GLView.h"
+#include "engine/TexturePool.h"
 
 #include "gl/HeadlessContext.h"
 #include "gl/Png.h"
@@ -32,12 +33,15 @@ public:
     // The whole frame buffer 0, first row at the top.
     gl::Image captureScreen();
     gl::HeadlessContext* context() const { return context_; }
+    TexturePool& texturePool() { return pool_; }
 
 private:
     GLViewImpl() = default;
 
     std::unique_ptr<gl::HeadlessContext> owned_;
     gl::HeadlessContext* context_ = nullptr;
+    // Declared after the context, so that it empties while the context is still there.
+    TexturePool pool_;
 };
 
 } // namespace engine

@@ -16,8 +16,11 @@ void setQuadColor(V3F_C4B_T2F_Quad* quads, size_t count, const Color3B& color, u
 }
 
 void premultiplyAlpha(gl::Image& image) {
-    for (size_t i = 0; i + 3 < image.rgba.size(); i += 4) {
-        uint8_t* p = &image.rgba[i];
+    premultiplyAlpha(image.rgba.data(), image.rgba.size() / 4);
+}
+
+void premultiplyAlpha(uint8_t* rgba, size_t pixels) {
+    for (uint8_t* p = rgba; p < rgba + pixels * 4; p += 4) {
         // Most pixels of a picture are opaque, and stay as they are, or fully transparent.
         const uint8_t a = p[3];
         if (a == 255) {

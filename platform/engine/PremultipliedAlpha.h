@@ -31,6 +31,7 @@ void setQuadColor(V3F_C4B_T2F_Quad* quads, size_t count, const Color3B& color, u
 // A picture with straight alpha (as PNG files hold it) to premultiplied, in place, and back.
 // Back is exact up to rounding wherever alpha is not 0; fully transparent pixels become 0.
 void premultiplyAlpha(gl::Image& image);
+void premultiplyAlpha(uint8_t* rgba, size_t pixels);
 void unpremultiplyAlpha(gl::Image& image);
 
 } // namespace engine

@@ -24,6 +24,9 @@ public:
     // Uploads a picture of straight-alpha RGBA8 pixels (as a PNG file holds them, first row at the
     // top), premultiplying them on the way; false when empty or GL fails.
     bool initWithImage(gl::Image image);
+    // Decodes a PNG file's bytes and uploads them a band of rows at a time, premultiplying each
+    // band, so that no buffer of the whole picture is made; false when they do not decode.
+    bool initWithPng(const uint8_t* data, size_t size);
     // Uploads RGBA8 pixels that are premultiplied already.
     bool initWithData(const uint8_t* rgba, int width, int height);
     // An empty texture of the given size (a render target).
@@ -47,12 +50,19 @@ public:
 
 private:
     bool upload(const uint8_t* rgba, int width, int height);
+    // A picture's texture goes back to the view's pool (see TexturePool.h) when it goes. True
+    // when the pool had storage of this size for it, whose pixels the caller then writes whole.
+    bool reuseStorage(int width, int height);
+    // A band of rows from `top` (counted from the first row) into the uploaded texture.
+    void uploadRows(const uint8_t* rgba, int top, int rows);
     void applyFilter();
 
     GLuint name_ = 0;
     int width_ = 0;
     int height_ = 0;
     bool antiAlias_ = true;
+    // The serial of the pool the storage goes back to, 0 for none (render targets).
+    uint64_t pool_ = 0;
     std::string path_;
 };
 

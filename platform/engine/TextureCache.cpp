@@ -44,14 +44,10 @@ Texture2D* TextureCache::addImage(const std::string& path) {
     if (it != textures_.end())
         return it->second;
     const std::vector<uint8_t> bytes = FileUtils::getInstance()->getDataFromFile(key);
-    gl::Image image = bytes.empty() ? gl::Image() : gl::decodePng(bytes.data(), bytes.size(), true);
-    if (image.empty()) {
-        reportMissingAsset(path);
-        return nullptr;
-    }
     auto* texture = new (std::nothrow) Texture2D();
-    if (!texture || !texture->initWithImage(std::move(image))) {
+    if (!texture || bytes.empty() || !texture->initWithPng(bytes.data(), bytes.size())) {
         delete texture;
+        reportMissingAsset(path);
         return nullptr;
     }
     texture->setPath(key);

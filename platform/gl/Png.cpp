@@ -12,20 +12,6 @@
 namespace gl {
 namespace {
 
-struct Reader {
-    const uint8_t* data;
-    size_t size;
-    size_t offset;
-};
-
-void readFromMemory(png_structp png, png_bytep out, png_size_t length) {
-    auto* r = static_cast<Reader*>(png_get_io_ptr(png));
-    if (length > r->size - r->offset)
-        png_error(png, "truncated");
-    std::memcpy(out, r->data + r->offset, length);
-    r->offset += length;
-}
-
 void writeToVector(png_structp png, png_bytep data, png_size_t length) {
     auto* out = static_cast<std::vector<uint8_t>*>(png_get_io_ptr(png));
     out->insert(out->end(), data, data + length);
@@ -64,92 +50,127 @@ std::vector<uint32_t> paletteOf(const Image& image, std::unordered_map<uint32_t,
 
 bool isPalette8(png_structp png, png_infop info) {
     return png_get_bit_depth(png, info) == 8 && png_get_color_type(png, info) == PNG_COLOR_TYPE_PALETTE &&
-           png_get_interlace_type(png, info) == PNG_INTERLACE_NONE && png_get_valid(png, info, PNG_INFO_PLTE) != 0;
-}
-
-// A palette picture's rows are a quarter the size of RGBA rows: they are read as they are and
-// looked up here, premultiplied if asked, then appended to the picture, whose bytes are thus
-// written once (not cleared first). `row` is the caller's, so that an error's jump leaves
-// nothing to free: the row as read, then the row looked up.
-void readPaletteRows(png_structp png, png_infop info, bool premultiply, Image* image, std::vector<png_byte>* row) {
-    png_colorp palette = nullptr;
-    int colours = 0;
-    png_get_PLTE(png, info, &palette, &colours);
-    png_bytep alphas = nullptr;
-    int transparent = 0;
-    png_get_tRNS(png, info, &alphas, &transparent, nullptr);
-    uint8_t lookup[256][4] = {};
-    for (int i = 0; i < colours && i < 256; ++i) {
-        lookup[i][0] = palette[i].red;
-        lookup[i][1] = palette[i].green;
-        lookup[i][2] = palette[i].blue;
-        const unsigned a = i < transparent && alphas ? alphas[i] : 255;
-        lookup[i][3] = static_cast<uint8_t>(a);
-        for (int c = 0; premultiply && c < 3; ++c)
-            lookup[i][c] = static_cast<uint8_t>((lookup[i][c] * a + 127) / 255);
-    }
-    image->premultiplied = premultiply;
-    png_read_update_info(png, info);
-    const size_t width = static_cast<size_t>(image->width);
-    const size_t indices = std::max<size_t>(png_get_rowbytes(png, info), width);
-    row->resize(indices + width * 4);
-    png_bytep in = row->data();
-    uint8_t* out = row->data() + indices;
-    image->rgba.reserve(width * static_cast<size_t>(image->height) * 4);
-    for (int y = 0; y < image->height; ++y) {
-        png_read_row(png, in, nullptr);
-        for (size_t x = 0; x < width; ++x)
-            std::memcpy(out + x * 4, lookup[in[x]], 4);
-        image->rgba.insert(image->rgba.end(), out, out + width * 4);
-    }
-    png_read_end(png, nullptr);
+           png_get_valid(png, info, PNG_INFO_PLTE) != 0;
 }
 
 } // namespace
 
-Image decodePng(const uint8_t* data, size_t size, bool premultiply) {
+PngRowReader::PngRowReader(const uint8_t* data, size_t size, bool premultiply)
+    : data_(data), size_(size) {
     if (size < 8 || png_sig_cmp(data, 0, 8) != 0)
-        return {};
-    png_structp png = png_create_read_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
-    png_infop info = png ? png_create_info_struct(png) : nullptr;
-    if (!info) {
-        png_destroy_read_struct(&png, nullptr, nullptr);
-        return {};
+        return;
+    png_ = png_create_read_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
+    info_ = png_ ? png_create_info_struct(png_) : nullptr;
+    if (!info_)
+        return;
+    if (setjmp(png_jmpbuf(png_))) {
+        width_ = height_ = 0;
+        return;
     }
-    // Everything the reading fills is made before the jump point an error returns to.
+    png_set_read_fn(png_, this, [](png_structp png, png_bytep out, png_size_t length) {
+        auto* r = static_cast<PngRowReader*>(png_get_io_ptr(png));
+        if (length > r->size_ - r->offset_)
+            png_error(png, "truncated");
+        std::memcpy(out, r->data_ + r->offset_, length);
+        r->offset_ += length;
+    });
+    // Each chunk's CRC still guards the data; the deflate stream's own checksum, computed over
+    // every byte inflated, adds a tenth to the reading of a large picture.
+    png_set_option(png_, PNG_IGNORE_ADLER32, PNG_OPTION_ON);
+    png_read_info(png_, info_);
+    const png_uint_32 w = png_get_image_width(png_, info_);
+    const png_uint_32 h = png_get_image_height(png_, info_);
+    if (w == 0 || h == 0 || w > kMaxSide || h > kMaxSide)
+        return;
+    interlaced_ = png_get_interlace_type(png_, info_) != PNG_INTERLACE_NONE;
+    if (isPalette8(png_, info_) && !interlaced_) {
+        // A palette picture's rows are a quarter the size of RGBA rows: they are read as they
+        // are and looked up, premultiplied if asked, once per palette entry.
+        png_colorp palette = nullptr;
+        int colours = 0;
+        png_get_PLTE(png_, info_, &palette, &colours);
+        png_bytep alphas = nullptr;
+        int transparent = 0;
+        png_get_tRNS(png_, info_, &alphas, &transparent, nullptr);
+        lookup_.assign(256, 0);
+        for (int i = 0; i < colours && i < 256; ++i) {
+            const unsigned a = i < transparent && alphas ? alphas[i] : 255;
+            const png_byte rgb[3] = {palette[i].red, palette[i].green, palette[i].blue};
+            uint8_t pixel[4];
+            for (int c = 0; c < 3; ++c)
+                pixel[c] = premultiply ? static_cast<uint8_t>((rgb[c] * a + 127) / 255) : rgb[c];
+            pixel[3] = static_cast<uint8_t>(a);
+            std::memcpy(&lookup_[static_cast<size_t>(i)], pixel, 4);
+        }
+        premultiplied_ = premultiply;
+    } else {
+        png_set_expand(png_);
+        png_set_strip_16(png_);
+        png_set_gray_to_rgb(png_);
+        png_set_add_alpha(png_, 0xFF, PNG_FILLER_AFTER);
+    }
+    if (interlaced_)
+        png_set_interlace_handling(png_);
+    png_read_update_info(png_, info_);
+    indices_.resize(lookup_.empty() ? 0 : std::max<size_t>(png_get_rowbytes(png_, info_), w));
+    width_ = static_cast<int>(w);
+    height_ = static_cast<int>(h);
+}
+
+PngRowReader::~PngRowReader() {
+    if (png_)
+        png_destroy_read_struct(&png_, info_ ? &info_ : nullptr, nullptr);
+}
+
+bool PngRowReader::read(uint8_t* rgba, int rows) {
+    if (!ok() || rows < 0 || rows > height_ - row_ || (interlaced_ && rows != height_))
+        return false;
+    // An interlaced picture comes in passes over the whole of it.
+    std::vector<png_bytep> whole(interlaced_ ? static_cast<size_t>(height_) : 0);
+    for (size_t y = 0; y < whole.size(); ++y)
+        whole[y] = rgba + y * static_cast<size_t>(width_) * 4;
+    if (setjmp(png_jmpbuf(png_))) {
+        width_ = height_ = 0;
+        return false;
+    }
+    if (interlaced_)
+        png_read_image(png_, whole.data());
+    else
+        readRows(rgba, rows);
+    row_ += rows;
+    if (row_ == height_)
+        png_read_end(png_, nullptr);
+    return true;
+}
+
+void PngRowReader::readRows(uint8_t* rgba, int rows) {
+    const size_t stride = static_cast<size_t>(width_) * 4;
+    for (int y = 0; y < rows; ++y, rgba += stride) {
+        if (lookup_.empty()) {
+            png_read_row(png_, rgba, nullptr);
+            continue;
+        }
+        png_read_row(png_, indices_.data(), nullptr);
+        // Locals, since the row's bytes could alias anything the loop would otherwise reload.
+        const uint32_t* lookup = lookup_.data();
+        const uint8_t* index = indices_.data();
+        uint8_t* out = rgba;
+        for (const uint8_t* end = index + width_; index < end; ++index, out += 4)
+            std::memcpy(out, &lookup[*index], 4);
+    }
+}
+
+Image decodePng(const uint8_t* data, size_t size, bool premultiply) {
+    PngRowReader reader(data, size, premultiply);
+    if (!reader.ok())
+        return {};
     Image image;
-    std::vector<png_bytep> rows;
-    std::vector<png_byte> row;
-    if (setjmp(png_jmpbuf(png))) {
-        png_destroy_read_struct(&png, &info, nullptr);
+    image.width = reader.width();
+    image.height = reader.height();
+    image.premultiplied = reader.premultiplied();
+    image.rgba.resize(static_cast<size_t>(image.width) * image.height * 4);
+    if (!reader.read(image.rgba.data(), image.height))
         return {};
-    }
-    Reader reader{data, size, 0};
-    png_set_read_fn(png, &reader, readFromMemory);
-    png_read_info(png, info);
-    png_uint_32 w = png_get_image_width(png, info);
-    png_uint_32 h = png_get_image_height(png, info);
-    if (w == 0 || h == 0 || w > 16384 || h > 16384)
-        png_error(png, "bad size");
-    image.width = static_cast<int>(w);
-    image.height = static_cast<int>(h);
-    if (isPalette8(png, info)) {
-        readPaletteRows(png, info, premultiply, &image, &row);
-        png_destroy_read_struct(&png, &info, nullptr);
-        return image;
-    }
-    image.rgba.resize(static_cast<size_t>(w) * h * 4);
-    png_set_expand(png);
-    png_set_strip_16(png);
-    png_set_gray_to_rgb(png);
-    png_set_add_alpha(png, 0xFF, PNG_FILLER_AFTER);
-    png_set_interlace_handling(png);
-    png_read_update_info(png, info);
-    rows.resize(h);
-    for (png_uint_32 y = 0; y < h; ++y)
-        rows[y] = &image.rgba[static_cast<size_t>(y) * w * 4];
-    png_read_image(png, rows.data());
-    png_destroy_read_struct(&png, &info, nullptr);
     return image;
 }
 

@@ -98,6 +98,33 @@ TEST(Png, APictureOfManyColoursStaysRGBAAndComesBackStraight) {
     EXPECT_EQ(back.rgba, picture.rgba);
 }
 
+TEST(Png, RowsReadInBandsAreThoseOfTheWholePicture) {
+    const gl::Image few = pictureOf(7, 10, [](int x, int y) -> uint32_t { return (x + y) % 2 ? 0xff0000ff : 0x00ff0080; });
+    const gl::Image many =
+        pictureOf(7, 10, [](int x, int y) -> uint32_t { return static_cast<uint32_t>(x * 10 + y) << 16 | 0xc0; });
+    for (const gl::Image* picture : {&few, &many}) {
+        const std::vector<uint8_t> png = gl::encodePng(*picture);
+        const gl::Image whole = gl::decodePng(png.data(), png.size(), true);
+        gl::PngRowReader reader(png.data(), png.size(), true);
+        ASSERT_TRUE(reader.ok());
+        EXPECT_EQ(reader.premultiplied(), whole.premultiplied);
+        std::vector<uint8_t> rows(whole.rgba.size());
+        const size_t stride = 7 * 4;
+        ASSERT_TRUE(reader.read(rows.data(), 4));
+        ASSERT_TRUE(reader.read(rows.data() + 4 * stride, 0));
+        ASSERT_TRUE(reader.read(rows.data() + 4 * stride, 6));
+        EXPECT_EQ(rows, whole.rgba);
+        EXPECT_FALSE(reader.read(rows.data(), 1)) << "past the last row";
+    }
+
+    // Cut short, the rows past the cut do not read.
+    const std::vector<uint8_t> png = gl::encodePng(many);
+    gl::PngRowReader cut(png.data(), png.size() / 2, true);
+    std::vector<uint8_t> rows(many.rgba.size());
+    EXPECT_FALSE(cut.ok() && cut.read(rows.data(), 10));
+    EXPECT_FALSE(cut.ok());
+}
+
 TEST(Png, BytesThatAreNotAPngGiveAnEmptyImage) {
     const uint8_t junk[] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n', 0, 0, 0};
     EXPECT_TRUE(gl::decodePng(junk, sizeof junk).empty());

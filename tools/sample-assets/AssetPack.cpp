@@ -36,12 +36,16 @@ gl::Image blank(int width, int height) {
     return image;
 }
 
-// A placeholder's colour by its label, and the darker one of its edge.
+// A placeholder's colour by its label, and the darker one of its edge. Four levels a channel
+// (and lights of kLightLevels alphas) keep a sheet within the 256 colours of a palette picture,
+// which loads in half the time of an RGBA one.
 std::pair<uint32_t, uint32_t> coloursOf(const std::string& label) {
+    constexpr uint32_t kChannelLevels = 4;
+    constexpr uint32_t kChannelStep = 40;
     const uint32_t h = hashOf(label);
-    const uint32_t r = 80 + h % 120;
-    const uint32_t g = 80 + (h >> 8) % 120;
-    const uint32_t b = 80 + (h >> 16) % 120;
+    const uint32_t r = 80 + kChannelStep * (h % kChannelLevels);
+    const uint32_t g = 80 + kChannelStep * ((h >> 8) % kChannelLevels);
+    const uint32_t b = 80 + kChannelStep * ((h >> 16) % kChannelLevels);
     return {r << 24 | g << 16 | b << 8 | 0xffu, (r / 2) << 24 | (g / 2) << 16 | (b / 2) << 8 | 0xffu};
 }
 
@@ -87,6 +91,7 @@ void drawPlaceholder(gl::Image& image, int left, int top, int width, int height,
 // both sides of a ring near its edge (ring). Colour is white where alpha is, so a tint colours it
 // and additive blending adds only where it shines.
 void drawLight(gl::Image& image, int left, int top, int width, int height, FrameSpec::Style style) {
+    constexpr double kLightLevels = 63.0;
     constexpr double kRingRadius = 0.82;
     constexpr double kRingHalfWidth = 0.14;
     for (int y = 0; y < height; ++y) {
@@ -101,7 +106,8 @@ void drawLight(gl::Image& image, int left, int top, int width, int height, Frame
                 const double d = std::abs(r - kRingRadius) / kRingHalfWidth;
                 a = d < 1.0 ? 1.0 - d * d : 0.0;
             }
-            const uint32_t alpha = static_cast<uint32_t>(std::lround(std::clamp(a, 0.0, 1.0) * 255.0));
+            const double level = std::round(std::clamp(a, 0.0, 1.0) * kLightLevels) / kLightLevels;
+            const uint32_t alpha = static_cast<uint32_t>(std::lround(level * 255.0));
             PixelFont::plot(image, left + x, top + y, alpha ? 0xffffff00u | alpha : 0u);
         }
     }
