@@ -16,6 +16,9 @@
 //   AlbumBuild        HistoryLayer::create() with all 13 pages (goal: at most 20 ms), its sheet
 //                     in the cache (freshSheets:0) or decoded and uploaded anew as on entering
 //                     the scene (freshSheets:1, most of it the sample sheet's decoding and upload).
+//   ShopFirstFrame    ShopLayer::createScene() up to its first drawn frame, past the shop's
+//                     tutorial, its sheet decoded and uploaded anew as on entering the scene, its
+//                     three lists filled from the sample data (goal: at most 20 ms).
 //
 // Reported in microseconds of the calling thread's CPU; the driver's rasterizer threads are
 // not counted, and its queue is kept short without timing it.
@@ -37,6 +40,7 @@
 #include "main/GameLayer.h"
 #include "main/HeartSprite.h"
 #include "main/HistoryLayer.h"
+#include "main/ShopLayer.h"
 #include "main/WorkLayer.h"
 #include "system/System.h"
 
@@ -312,6 +316,42 @@ void AlbumBuild(benchmark::State& state) {
     timeBuilds<HistoryLayer>(state, state.range(0) != 0);
 }
 BENCHMARK(AlbumBuild)->Arg(0)->Arg(1)->ArgName("freshSheets")->Unit(benchmark::kMillisecond);
+
+void ShopFirstFrame(benchmark::State& state) {
+    Installation installation;
+    if (!installation.context) {
+        state.SkipWithError("no headless GL context");
+        return;
+    }
+    GameSettings* settings = GameSettings::sharedSettings();
+    settings->setTutorialShop(true);
+    // Some key items released and exchanged, so the rows show each of their looks.
+    for (int k = 0; k < 4; ++k) {
+        FileController::setWant(k, 1);
+        FileController::setShop(k, k < 2 ? 1 : 0);
+    }
+    engine::Director* director = engine::Director::getInstance();
+    director->runWithScene(engine::Scene::create());
+    director->mainLoop(kFrame);
+    for (auto _ : state) {
+        director->replaceScene(ShopLayer::createScene());
+        director->mainLoop(kFrame);
+        state.PauseTiming();
+        glFinish();
+        auto* shop = dynamic_cast<ShopLayer*>(director->getRunningScene()->getChildren().front());
+        if (shop == nullptr) {
+            state.SkipWithError("no shop");
+            break;
+        }
+        // Its end() drops every sheet, so the next entry decodes them again.
+        shop->end();
+        director->replaceScene(engine::Scene::create());
+        director->mainLoop(kFrame);
+        engine::AutoreleasePool::getInstance()->clear();
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(ShopFirstFrame)->Unit(benchmark::kMillisecond);
 
 } // namespace
 

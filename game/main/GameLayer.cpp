@@ -26,6 +26,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <utility>
 
 namespace {
 
@@ -77,6 +78,15 @@ engine::Scene* GameLayer::createScene() {
         scene->addChild(layer, 1, SceneTag::Home);
     }
     return scene;
+}
+
+bool GameLayer::comeHome(engine::Node* from, bool& leaving, std::function<void()> end) {
+    SceneExit exit;
+    exit.whiteFade = kExitFade;
+    exit.end = std::move(end);
+    exit.next = &GameLayer::createScene;
+    exit.afterwards = [] { AdController::sharedInstance()->showInter(); };
+    return exit.leave(from, leaving);
 }
 
 bool GameLayer::init() {

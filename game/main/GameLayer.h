@@ -25,6 +25,7 @@
 #include "main/SlideMenuButton.h"
 #include "main/TutorialDialog.h"
 
+#include <functional>
 #include <new>
 #include <string>
 #include <vector>
@@ -82,6 +83,10 @@ public:
 
     // A new scene holding one GameLayer at z 1 under tag 10.
     static engine::Scene* createScene();
+    // The way back here from the other main scenes (shop, album, work): behind the curtain,
+    // `end`, a second of white, then an interstitial. False (and nothing done) when `leaving`
+    // was set already.
+    static bool comeHome(engine::Node* from, bool& leaving, std::function<void()> end);
     CREATE_FUNC(GameLayer);
 
     bool init() override;

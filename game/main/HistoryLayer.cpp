@@ -18,34 +18,13 @@
 #include "main/GameLayer.h"
 #include "main/HistoryTitleSprite.h"
 #include "main/TutorialRectSprite.h"
-#include "story/StoryLayer00.h"
-#include "story/StoryLayer01.h"
-#include "story/StoryLayer02.h"
-#include "story/StoryLayer03.h"
-#include "story/StoryLayer04.h"
-#include "story/StoryLayer05.h"
-#include "story/StoryLayer06.h"
-#include "story/StoryLayer07.h"
-#include "story/StoryLayer08.h"
-#include "story/StoryLayer09.h"
-#include "story/StoryLayer10.h"
-#include "story/StoryLayer11.h"
-#include "story/StoryLayer12.h"
+#include "story/StoryChapter.h"
 
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
 
 namespace {
-
-// Page p replays chapter p.
-const SceneFactory kChapters[HistoryLayer::kLastChapter + 1] = {
-    &StoryLayer00::createScene, &StoryLayer01::createScene, &StoryLayer02::createScene,
-    &StoryLayer03::createScene, &StoryLayer04::createScene, &StoryLayer05::createScene,
-    &StoryLayer06::createScene, &StoryLayer07::createScene, &StoryLayer08::createScene,
-    &StoryLayer09::createScene, &StoryLayer10::createScene, &StoryLayer11::createScene,
-    &StoryLayer12::createScene,
-};
 
 // A page: the chapter's picture on a tilted white card between two strips, its title picture
 // and the episode glyphs above it.
@@ -242,7 +221,8 @@ void HistoryLayer::addButtons() {
     if (next) {
         next->setScale(kPagerScale);
         nextPager = MenuButton::menuOf(next);
-        nextPager->setPosition(win.width - next->getContentSize().width * kPagerScale * 0.5f - kPagerInset, pagerY);
+        nextPager->setPosition(win.width - next->getContentSize().width * kPagerScale * 0.5f - kPagerInset,
+                               pagerY);
         addChild(nextPager, kButtonZ);
     }
     if (back) {
@@ -262,7 +242,8 @@ void HistoryLayer::addButtons() {
                                        [this](engine::Ref* sender) { buttonTapped(sender); })) {
         watch->setScale(kButtonScale);
         watchMenu = MenuButton::menuOf(watch);
-        watchMenu->setPosition(win.width * 0.5f, kWatchBottom + watch->getContentSize().height * kButtonScale * 0.5f);
+        watchMenu->setPosition(win.width * 0.5f,
+                               kWatchBottom + watch->getContentSize().height * kButtonScale * 0.5f);
         addChild(watchMenu, kButtonZ);
     }
 }
@@ -309,8 +290,9 @@ void HistoryLayer::buttonTapped(engine::Ref*) {
     }
     SoundController::selectTapped();
     const int page = currentPage;
-    const std::string description =
-        page < static_cast<int>(descriptions.size()) ? descriptions[static_cast<size_t>(page)] : std::string();
+    const std::string description = page < static_cast<int>(descriptions.size())
+                                        ? descriptions[static_cast<size_t>(page)]
+                                        : std::string();
     dialog->updateLabel(glyphText(page), titlePicture(page), description);
     dialog->showDialog();
 }
@@ -326,7 +308,8 @@ void HistoryLayer::buyTapped() {
         end();
         SoundController::stopBackgroundMusic();
     };
-    exit.next = kChapters[std::clamp(currentPage, 0, kLastChapter)];
+    // Page p replays chapter p.
+    exit.next = StoryChapter::sceneFactory(std::clamp(currentPage, 0, kLastChapter));
     exit.leave(this, leaving);
 }
 
@@ -335,12 +318,7 @@ void HistoryLayer::finishTapped(engine::Ref*) {
         return;
     }
     SoundController::selectTapped();
-    SceneExit exit;
-    exit.whiteFade = kHomeFade;
-    exit.end = [this] { end(); };
-    exit.next = &GameLayer::createScene;
-    exit.afterwards = [] { AdController::sharedInstance()->showInter(); };
-    exit.leave(this, leaving);
+    GameLayer::comeHome(this, leaving, [this] { end(); });
 }
 
 void HistoryLayer::setTutorialSprite(int) {

@@ -471,12 +471,7 @@ void WorkLayer::button1Tapped(engine::Ref*) {
         return;
     }
     SoundController::selectTapped();
-    SceneExit exit;
-    exit.whiteFade = kExitFade;
-    exit.end = [this] { end(); };
-    exit.next = &GameLayer::createScene;
-    exit.afterwards = [] { AdController::sharedInstance()->showInter(); };
-    exit.leave(this, leaving);
+    GameLayer::comeHome(this, leaving, [this] { end(); });
 }
 
 void WorkLayer::updateCompList() {

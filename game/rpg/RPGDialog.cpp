@@ -4,7 +4,7 @@
 #include "engine/Label.h"
 #include "engine/Menu.h"
 #include "engine/Sprite.h"
-#include "rpg/ErrorShake.h"
+#include "core/ErrorShake.h"
 #include "rpg/EscapeDialogOwner.h"
 #include "rpg/MapDialogOwner.h"
 #include "rpg/RPGButtons.h"

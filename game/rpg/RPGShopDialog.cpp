@@ -6,7 +6,7 @@
 #include "engine/Label.h"
 #include "engine/Menu.h"
 #include "engine/Sprite.h"
-#include "rpg/ErrorShake.h"
+#include "core/ErrorShake.h"
 #include "rpg/ItemUseDialogOwner.h"
 #include "rpg/RPGButtons.h"
 #include "rpg/ShopDialogOwner.h"

@@ -63,6 +63,11 @@ class StoryChapter : public NovelBaseLayer {
 public:
     static constexpr float kLeaveFade = 2.0f;
     static constexpr int kSceneZ = 1;
+    static constexpr int kLastChapter = 12;
+
+    // The createScene() of main chapter `number` (StoryLayer00 … StoryLayer12), for the scenes
+    // that open a chapter by its number (the shop, the album); null outside 0 … 12.
+    static SceneFactory sceneFactory(int number);
 
     bool init() override;
     void update(float dt) override;

@@ -8,7 +8,6 @@
 #include "core/SceneServices.h"
 #include "main/CompLayer.h"
 #include "main/GameLayer.h"
-#include "main/ShopLayer.h"
 #include "main/WorkLayer.h"
 #include "rpg/BattleLayer.h"
 #include "rpg/RPGMapLayer.h"
@@ -31,7 +30,6 @@ struct Exit {
 constexpr int kNoTag = engine::Node::INVALID_TAG;
 
 const Exit kPlaceholderExits[] = {
-    {"ShopLayer", &ShopLayer::createScene, kNoTag, "GameLayer"},
     {"CompLayer", &CompLayer::createScene, kNoTag, "GameLayer"},
 };
 

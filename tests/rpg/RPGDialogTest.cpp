@@ -7,7 +7,7 @@
 #include "engine/EventDispatcher.h"
 #include "engine/EventListenerTouchOneByOne.h"
 #include "engine/Label.h"
-#include "rpg/ErrorShake.h"
+#include "core/ErrorShake.h"
 #include "rpg/RPGDialog.h"
 #include "rpg/RPGShopDialog.h"
 

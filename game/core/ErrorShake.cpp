@@ -1,4 +1,4 @@
-#include "rpg/ErrorShake.h"
+#include "core/ErrorShake.h"
 
 #include "core/Shake.h"
 #include "core/SoundController.h"

@@ -1,7 +1,7 @@
 #pragma once
-// The RPG dialogs' refusal: a text turns red and shakes for half a second with the error sound
-// (too few coins, a full stack), then takes its own colour again. A refusal during the shake
-// is ignored, sound and all.
+// A dialog's refusal (the shops' and the RPG dialogs'): a text turns red and shakes for half a
+// second with the error sound (too few coins, a full stack), then takes its own colour again. A
+// refusal during the shake is ignored, sound and all.
 
 #include "engine/Color.h"
 
