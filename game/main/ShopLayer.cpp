@@ -25,7 +25,6 @@ constexpr int kTabsZ = 1;
 constexpr int kListZ = 3;
 constexpr int kBottomZ = 5;
 constexpr int kDialogZ = 10;
-constexpr int kTutorialZ = 20;
 
 constexpr float kListHeight = 0.46f;
 constexpr float kTabScale = 0.46f;
@@ -96,11 +95,7 @@ void ShopLayer::setHUD() {
     addTabs();
     addCoinBox();
     if (isTutorialMode()) {
-        Util::sharedUtil()->addTutorialFrame();
-        if ((tutorialDialog = TutorialDialog::create(TutorialDialog::kShop))) {
-            tutorialDialog->setIniPosition();
-            addChild(tutorialDialog, kTutorialZ);
-        }
+        tutorialDialog = TutorialDialog::addTo(this, TutorialDialog::kShop);
     }
 }
 

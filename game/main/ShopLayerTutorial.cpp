@@ -42,19 +42,11 @@ const engine::Vec2 kFirstRow(0.5f, 0.68f);
 } // namespace
 
 TutorialRectSprite* ShopLayer::getTutorialSprite(int kind) {
-    TutorialRectSprite* rect = TutorialRectSprite::create(kind);
-    if (rect) {
-        rect->setTag(kTutorialRectTag);
-        rect->startAnimation();
-    }
-    return rect;
+    return TutorialRectSprite::createPulsing(kind, kTutorialRectTag);
 }
 
 void ShopLayer::removeTutorialSprite() {
-    if (auto* rect = dynamic_cast<TutorialRectSprite*>(getChildByTag(kTutorialRectTag))) {
-        rect->end();
-        removeChild(rect);
-    }
+    TutorialRectSprite::removeFrom(this, kTutorialRectTag);
 }
 
 void ShopLayer::setTutorialSprite(int page) {
