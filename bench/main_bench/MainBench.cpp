@@ -15,7 +15,9 @@
 //                     sparkle, and the dogs caught stored at once (goal: at most 1 ms);
 //   AlbumBuild        HistoryLayer::create() with all 13 pages (goal: at most 20 ms), its sheet
 //                     in the cache (freshSheets:0) or decoded and uploaded anew as on entering
-//                     the scene (freshSheets:1, most of it the sample sheet's decoding and upload).
+//                     the scene (freshSheets:1, most of it the sample sheet's decoding and upload);
+//   CollectionBuild   CompLayer::create() with 71 phrase rows and the sample dogs, the same two
+//                     ways (goal: at most 20 ms);
 //   ShopFirstFrame    ShopLayer::createScene() up to its first drawn frame, past the shop's
 //                     tutorial, its sheet decoded and uploaded anew as on entering the scene, its
 //                     three lists filled from the sample data (goal: at most 20 ms).
@@ -37,6 +39,7 @@
 #include "engine/Scene.h"
 #include "expression-node/ExpressionNode.h"
 #include "expression/IExpressionPlayer.h"
+#include "main/CompLayer.h"
 #include "main/GameLayer.h"
 #include "main/HeartSprite.h"
 #include "main/HistoryLayer.h"
@@ -49,7 +52,9 @@
 #include <GLES2/gl2.h>
 #include <benchmark/benchmark.h>
 
+#include <cstdio>
 #include <memory>
+#include <string>
 #include <vector>
 
 namespace {
@@ -282,6 +287,12 @@ void WorkCatch(benchmark::State& state) {
 }
 BENCHMARK(WorkCatch)->Unit(benchmark::kMicrosecond);
 
+std::string threeDigits(int n) {
+    char text[8];
+    std::snprintf(text, sizeof(text), "%03d", n);
+    return text;
+}
+
 // Builds a layer as entering its scene does, the layer released untimed. With `freshSheets`
 // its sheets are dropped between builds (as every scene's end() does), so each build decodes
 // and uploads them again; without, they stay in the cache and the build is the layer's own work.
@@ -316,6 +327,30 @@ void AlbumBuild(benchmark::State& state) {
     timeBuilds<HistoryLayer>(state, state.range(0) != 0);
 }
 BENCHMARK(AlbumBuild)->Arg(0)->Arg(1)->ArgName("freshSheets")->Unit(benchmark::kMillisecond);
+
+void CollectionBuild(benchmark::State& state) {
+    Installation installation;
+    if (!installation.context) {
+        state.SkipWithError("no headless GL context");
+        return;
+    }
+    // The save file's 71 phrases, every one learned, in a package folder ahead of the sample's.
+    constexpr int kPhrases = 71;
+    engine::FileUtils* files = engine::FileUtils::getInstance();
+    engine::ValueMap phrases = {{"maxCount", kPhrases - 1}};
+    for (int i = 0; i < kPhrases; ++i) {
+        const std::string n = std::to_string(i);
+        phrases["exp" + threeDigits(i)] = n;
+        phrases["value" + threeDigits(i)] = "phrase " + n;
+        phrases["display" + threeDigits(i)] = "what it is,about";
+        FileController::setWord(i, 1);
+    }
+    files->writeToFile(phrases, files->getWritablePath() + "shop_word.plist");
+    files->addSearchPath(files->getWritablePath(), true);
+    GameSettings::sharedSettings()->setTutorialComp(true);
+    timeBuilds<CompLayer>(state, state.range(0) != 0);
+}
+BENCHMARK(CollectionBuild)->Arg(0)->Arg(1)->ArgName("freshSheets")->Unit(benchmark::kMillisecond);
 
 void ShopFirstFrame(benchmark::State& state) {
     Installation installation;

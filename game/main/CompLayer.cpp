@@ -1,9 +1,334 @@
 #include "main/CompLayer.h"
 
+#include "core/AdController.h"
+#include "core/GameSettings.h"
+#include "core/LanguageFrame.h"
+#include "core/MenuButton.h"
+#include "core/SocialController.h"
+#include "core/SoundController.h"
+#include "core/Util.h"
+#include "engine/Director.h"
+#include "engine/Menu.h"
+#include "engine/MenuItemSprite.h"
+#include "engine/Scene.h"
+#include "engine/Sprite.h"
 #include "main/GameLayer.h"
+#include "main/PlayInfoSprite.h"
+#include "main/ShopBackSprite.h"
+#include "main/TutorialRectSprite.h"
 
-CompLayer::CompLayer() : PlaceholderLayer("CompLayer", &GameLayer::createScene) {}
+#include <cmath>
+
+namespace {
+
+constexpr float kTitleScale = 0.5f;
+constexpr float kTitleRise = 5.0f;
+
+// The tab buttons, left to right, and their captions.
+struct TabButton {
+    const char* frame;
+    const char* caption;
+    float captionScale;
+    engine::Color3B captionTint;
+    void (CompLayer::*tapped)(engine::Ref*);
+};
+const TabButton kTabButtons[] = {
+    {"shop_button00", "font_infoques", 0.8f, engine::Color3B::YELLOW, &CompLayer::button1Tapped},
+    {"shop_button02", "font_infodog", 1.0f, {115, 190, 208}, &CompLayer::button2Tapped},
+    {"shop_button01", "font_infoinfo", 0.8f, engine::Color3B::WHITE, &CompLayer::button3Tapped},
+};
+constexpr float kTabScale = 0.46f;
+constexpr float kTabGap = 10.0f;
+constexpr float kTabHeight = 0.84f;
+const engine::Vec2 kTabCaptionAt(0.5f, 0.58f);
+
+// The bottom row: home, review, comic page.
+constexpr float kBottomScale = 0.3333f;
+constexpr float kBottomGap = 10.0f;
+constexpr float kBottomRise = 50.0f;
+constexpr float kCaptionX = 0.64f;
+constexpr float kMangaCaptionX = 10.0f;
+
+// Which highlight each tutorial page shows, and where (shares of the window).
+struct Highlight {
+    int firstPage;
+    int lastPage;
+    int kind;
+    float x;
+    float y;
+};
+const Highlight kHighlights[] = {
+    {2, 3, 4, 0.18f, 0.85f}, {4, 5, 4, 0.5f, 0.85f},  {6, 7, 4, 0.82f, 0.85f},
+    {8, 9, 6, 0.5f, 0.15f},  {10, 11, 6, 0.79f, 0.15f},
+};
+// From this page on the tutorial dialog stands in the middle, off the bottom buttons.
+constexpr int kDialogToMiddlePage = 8;
+
+constexpr int kBackdropZ = -5;
+constexpr int kTabZ = 1;
+constexpr int kTitleZ = 3;
+constexpr int kListZ = 5;
+constexpr int kBottomZ = 5;
+constexpr int kDialogZ = 10;
+constexpr int kHighlightZ = 20;
+
+engine::Size winSize() {
+    return engine::Director::getInstance()->getWinSize();
+}
+
+} // namespace
 
 engine::Scene* CompLayer::createScene() {
-    return sceneOf(create());
+    engine::Scene* scene = engine::Scene::create();
+    if (CompLayer* layer = CompLayer::create()) {
+        scene->addChild(layer, 1);
+    }
+    return scene;
+}
+
+bool CompLayer::init() {
+    if (!engine::Layer::init()) {
+        return false;
+    }
+    Util::sharedUtil()->addCompFrame();
+    leaving = false;
+    startSecond = static_cast<uint64_t>(GameSettings::sharedSettings()->getSecound());
+    setHUD();
+    addBottomButtons();
+    return true;
+}
+
+void CompLayer::setHUD() {
+    const engine::Size win = winSize();
+    backdrop = ShopBackSprite::create();
+    if (backdrop) {
+        backdrop->setPosition(win.width * 0.5f, win.height * 0.5f);
+        backdrop->startAnimation();
+        addChild(backdrop, kBackdropZ);
+    }
+    if (engine::Sprite* title = LanguageFrame::sprite("font_infotitle")) {
+        title->setScale(kTitleScale);
+        title->setPosition(win.width * 0.5f, win.height - title->getContentSize().height * 0.5f + kTitleRise);
+        addChild(title, kTitleZ);
+    }
+
+    tab = kPhraseTab;
+    phraseList = CompTableSprite::create(CompTableSprite::kPhrases);
+    if (phraseList) {
+        addChild(phraseList, kListZ);
+    }
+    dogList = CompTableSprite::create(CompTableSprite::kDogs);
+    if (dogList) {
+        addChild(dogList, kListZ);
+    }
+    playRecord = PlayInfoSprite::create();
+    if (playRecord) {
+        playRecord->setPosition(win.width * 0.5f, kPlayRecordY);
+        addChild(playRecord, kListZ);
+    }
+    showListView();
+
+    dialog = CompDialog::create();
+    if (dialog) {
+        dialog->setScale(0.0f);
+        dialog->setPosition(-dialog->getContentSize().width, win.height * 0.5f);
+        addChild(dialog, kDialogZ);
+    }
+    addTabs();
+
+    if (!GameSettings::sharedSettings()->isTutorialCompDone()) {
+        tutorialDialog = TutorialDialog::addTo(this, TutorialDialog::kCollection);
+    }
+}
+
+void CompLayer::addTabs() {
+    std::vector<engine::MenuItem*> items;
+    for (const TabButton& button : kTabButtons) {
+        const auto tapped = button.tapped;
+        engine::MenuItemSprite* item =
+            MenuButton::item(button.frame, [this, tapped](engine::Ref* sender) { (this->*tapped)(sender); });
+        if (item) {
+            const engine::Size size = item->getContentSize();
+            if (engine::Sprite* caption = MenuButton::addCaption(
+                    item, LanguageFrame::name(button.caption), button.captionScale,
+                    engine::Vec2(size.width * kTabCaptionAt.x, size.height * kTabCaptionAt.y))) {
+                caption->setColor(button.captionTint);
+            }
+            item->setScale(kTabScale);
+        }
+        items.push_back(item);
+    }
+    tabMenu = MenuButton::rowOf(items, kTabGap);
+    if (tabMenu) {
+        const engine::Size win = winSize();
+        tabMenu->setAnchorPoint(engine::Vec2(0.5f, 0.0f));
+        tabMenu->setPosition(win.width * 0.5f, win.height * kTabHeight);
+        addChild(tabMenu, kTabZ);
+    }
+}
+
+void CompLayer::addBottomButtons() {
+    auto* home = MenuButton::item("btnBack", [this](engine::Ref* sender) { finishTapped(sender); });
+    auto* review = MenuButton::item("btnFight", [this](engine::Ref* sender) { fightTapped(sender); });
+    auto* manga = MenuButton::item("btnManga", [this](engine::Ref* sender) { mangaTapped(sender); });
+    for (auto [item, caption] : {std::pair{home, "font_btnBack"}, std::pair{review, "font_btnCheer"}}) {
+        if (item) {
+            const engine::Size size = item->getContentSize();
+            MenuButton::addCaption(item, LanguageFrame::name(caption), 1.0f,
+                                   engine::Vec2(size.width * kCaptionX, size.height * 0.5f));
+        }
+    }
+    if (manga) {
+        if (engine::Sprite* caption = MenuButton::addCaption(
+                manga, LanguageFrame::name("font_btnManga"), 1.0f,
+                engine::Vec2(kMangaCaptionX, manga->getContentSize().height * 0.5f))) {
+            caption->setAnchorPoint(engine::Vec2(0.0f, 0.5f));
+        }
+    }
+    for (engine::MenuItemSprite* item : {home, review, manga}) {
+        if (item) {
+            item->setScale(kBottomScale);
+        }
+    }
+    bottomMenu = MenuButton::rowOf({home, review, manga}, kBottomGap);
+    if (bottomMenu) {
+        const float middleHeight = review ? review->getContentSize().height : 0.0f;
+        bottomMenu->setPosition(winSize().width * 0.5f, kBottomRise + middleHeight * kBottomScale * 0.5f);
+        addChild(bottomMenu, kBottomZ);
+    }
+}
+
+void CompLayer::onEnterTransitionDidFinish() {
+    engine::Layer::onEnterTransitionDidFinish();
+    AdController::sharedInstance()->showBanner();
+    if (tutorialDialog && !GameSettings::sharedSettings()->isTutorialCompDone()) {
+        tutorialDialog->showDialog();
+    }
+}
+
+void CompLayer::button1Tapped(engine::Ref*) {
+    tabTapped(kPhraseTab);
+}
+
+void CompLayer::button2Tapped(engine::Ref*) {
+    tabTapped(kDogTab);
+}
+
+void CompLayer::button3Tapped(engine::Ref*) {
+    tabTapped(kPlayTab);
+}
+
+void CompLayer::tabTapped(int next) {
+    if (leaving || tab == next) {
+        return;
+    }
+    SoundController::selectTapped();
+    tab = next;
+    showListView();
+}
+
+void CompLayer::showListView() {
+    const engine::Size win = winSize();
+    const float x = std::trunc(win.width * 0.5f);
+    const float listY = std::trunc(win.height * 0.5f);
+    const auto place = [x](engine::Node* part, bool shown, float y) {
+        if (part) {
+            part->setVisible(shown);
+            part->setPosition(shown ? x : -part->getContentSize().width, y);
+        }
+    };
+    place(phraseList, tab == kPhraseTab, listY);
+    place(dogList, tab == kDogTab, listY);
+    place(playRecord, tab == kPlayTab, kPlayRecordY);
+}
+
+void CompLayer::itemTapped(int kind, int index, const std::string& name, const std::string& valueText,
+                           const std::string& description, bool silhouette) {
+    if (leaving || dialog == nullptr || dialog->isAnimating()) {
+        return;
+    }
+    SoundController::selectTapped();
+    dialog->updateLabel(kind, index, name, valueText, description, silhouette);
+    dialog->showDialog();
+}
+
+void CompLayer::quesTapped(const std::string&, const std::string&) {}
+
+void CompLayer::finishTapped(engine::Ref*) {
+    if (leaving) {
+        return;
+    }
+    SoundController::selectTapped();
+    SceneExit exit;
+    exit.whiteFade = kExitFade;
+    exit.end = [this] { end(); };
+    exit.next = &GameLayer::createScene;
+    exit.afterwards = [] { AdController::sharedInstance()->showInter(); };
+    exit.leave(this, leaving);
+}
+
+void CompLayer::fightTapped(engine::Ref*) {
+    if (!leaving) {
+        SoundController::selectTapped();
+        SocialController::showReview();
+    }
+}
+
+void CompLayer::mangaTapped(engine::Ref*) {
+    if (!leaving) {
+        SoundController::selectTapped();
+        SocialController::showManga();
+    }
+}
+
+void CompLayer::setTutorialSprite(int page) {
+    removeTutorialSprite();
+    const engine::Size win = winSize();
+    if (page >= kDialogToMiddlePage && page <= kDialogToMiddlePage + 1 && tutorialDialog) {
+        tutorialDialog->setPosition(win.width * 0.5f, win.height * 0.5f);
+    }
+    for (const Highlight& h : kHighlights) {
+        if (page < h.firstPage || page > h.lastPage) {
+            continue;
+        }
+        if (TutorialRectSprite* rect = getTutorialSprite(h.kind)) {
+            rect->setPosition(win.width * h.x, win.height * h.y);
+            addChild(rect, kHighlightZ);
+        }
+    }
+}
+
+TutorialRectSprite* CompLayer::getTutorialSprite(int kind) {
+    return TutorialRectSprite::createPulsing(kind, kTutorialSpriteTag);
+}
+
+void CompLayer::removeTutorialSprite() {
+    TutorialRectSprite::removeFrom(this, kTutorialSpriteTag);
+}
+
+void CompLayer::tutorialDone() {
+    removeTutorialSprite();
+    Util::sharedUtil()->removeTutorialFrame();
+    GameSettings::sharedSettings()->setTutorialComp(true);
+}
+
+void CompLayer::end() {
+    stopAllActions();
+    unscheduleAllCallbacks();
+    if (playRecord) {
+        playRecord->end();
+    }
+    if (backdrop) {
+        backdrop->stopAnimation();
+    }
+    if (dialog) {
+        dialog->end();
+    }
+    if (tutorialDialog) {
+        tutorialDialog->end();
+    }
+    Util::sharedUtil()->removeAllSpriteFrame();
+    GameSettings* settings = GameSettings::sharedSettings();
+    settings->updatePlayTime(startSecond, true, true);
+    settings->updateAllTickData();
 }

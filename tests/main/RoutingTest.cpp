@@ -1,12 +1,9 @@
-// Every scene a scene change names exists: its scene holds its main layer under its tag, the
-// core finds it through its interface, and a placeholder's tap leaves by its main exit.
+// The core finds each running scene that it calls into by its main layer's tag, through that
+// scene's interface only.
 
 #include "SceneFixture.h"
 
-#include "core/GameSettings.h"
-#include "core/PlaceholderLayer.h"
 #include "core/SceneServices.h"
-#include "main/CompLayer.h"
 #include "main/GameLayer.h"
 #include "main/WorkLayer.h"
 #include "rpg/BattleLayer.h"
@@ -20,55 +17,7 @@
 
 namespace {
 
-struct Exit {
-    const char* scene;
-    std::function<engine::Scene*()> create;
-    int tag;
-    const char* next;
-};
-
-constexpr int kNoTag = engine::Node::INVALID_TAG;
-
-const Exit kPlaceholderExits[] = {
-    {"CompLayer", &CompLayer::createScene, kNoTag, "GameLayer"},
-};
-
 class RoutingTest : public SceneFixture {};
-
-TEST_F(RoutingTest, EachPlaceholderSitsUnderItsTagAndATapLeavesByItsMainExitThroughWhite) {
-    for (const Exit& exit : kPlaceholderExits) {
-        SCOPED_TRACE(exit.scene);
-        audio()->clearCalls();
-        activity.clearRecords();
-        runScene(exit.create());
-        ASSERT_EQ(runningLayerName(), exit.scene);
-        EXPECT_EQ(audio()->getCalls().size(), 0u) << "placeholders play nothing";
-        EXPECT_EQ(hostMethods(), std::vector<std::string>{}) << "nor ask the host for anything";
-        auto* layer = runningLayer<PlaceholderLayer>();
-        ASSERT_NE(layer, nullptr);
-        EXPECT_EQ(layer->getTag(), exit.tag);
-        EXPECT_EQ(layer->getLocalZOrder(), 1);
-        EXPECT_EQ(layer->getSceneName(), exit.scene);
-
-        tap(160, 240);
-        EXPECT_TRUE(layer->isLeaving());
-        EXPECT_EQ(runningLayerName(), "TransitionFade");
-        EXPECT_EQ(transitionDuration(), PlaceholderLayer::kExitFade);
-        finishTransition();
-        EXPECT_EQ(runningLayerName(), exit.next);
-    }
-}
-
-TEST_F(RoutingTest, ASecondTapWhileLeavingGoesNowhereElse) {
-    const Exit& exit = kPlaceholderExits[0];
-    runScene(exit.create());
-    tap(160, 240);
-    tap(100, 100);
-    finishTransition();
-    EXPECT_EQ(runningLayerName(), exit.next);
-    advance(3.0);
-    EXPECT_EQ(runningLayerName(), exit.next);
-}
 
 TEST_F(RoutingTest, TheCoreFindsEachRunningSceneThroughItsInterfaceOnly) {
     struct Lookup {
