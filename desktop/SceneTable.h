@@ -1,7 +1,6 @@
 #pragma once
 // Every scene the desktop program can start after the splash (--scene NAME), by its class
-// name. A scene gets its row in SceneTable.cpp when it is first made (as a placeholder), so
-// routing to it can be tried from the start.
+// name.
 
 #include "core/SceneExit.h"
 

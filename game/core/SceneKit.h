@@ -8,7 +8,6 @@
 //   SceneExit        leaving a scene: leaving flag, banner, eye-catch curtain, end(), the fade
 //                    through white to the next scene
 //   LanguageFrame    caption frames by the language rule ("name" / "name_en")
-//   PlaceholderLayer a scene not built yet: says what it is and leaves by its main exit
 //
 // Scenes also reach the core through core/SceneServices.h (the interfaces the core calls on a
 // running scene, found by its layer's tag) and a scene's widgets reach their scene through the

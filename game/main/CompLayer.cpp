@@ -14,6 +14,7 @@
 #include "engine/Sprite.h"
 #include "main/GameLayer.h"
 #include "main/PlayInfoSprite.h"
+#include "main/ShopButtons.h"
 #include "main/ShopBackSprite.h"
 #include "main/TutorialRectSprite.h"
 
@@ -24,45 +25,22 @@ namespace {
 constexpr float kTitleScale = 0.5f;
 constexpr float kTitleRise = 5.0f;
 
-// The tab buttons, left to right, and their captions.
-struct TabButton {
-    const char* frame;
-    const char* caption;
-    float captionScale;
-    engine::Color3B captionTint;
-    void (CompLayer::*tapped)(engine::Ref*);
-};
-const TabButton kTabButtons[] = {
-    {"shop_button00", "font_infoques", 0.8f, engine::Color3B::YELLOW, &CompLayer::button1Tapped},
-    {"shop_button02", "font_infodog", 1.0f, {115, 190, 208}, &CompLayer::button2Tapped},
-    {"shop_button01", "font_infoinfo", 0.8f, engine::Color3B::WHITE, &CompLayer::button3Tapped},
-};
-constexpr float kTabScale = 0.46f;
-constexpr float kTabGap = 10.0f;
-constexpr float kTabHeight = 0.84f;
-const engine::Vec2 kTabCaptionAt(0.5f, 0.58f);
+const engine::Color3B kDogBlue(115, 190, 208);
 
-// The bottom row: home, review, comic page.
-constexpr float kBottomScale = 0.3333f;
-constexpr float kBottomGap = 10.0f;
-constexpr float kBottomRise = 50.0f;
-constexpr float kCaptionX = 0.64f;
-constexpr float kMangaCaptionX = 10.0f;
-
-// Which highlight each tutorial page shows, and where (shares of the window).
+// Which highlight each tutorial page shows, and where (shares of the window); the pages on the
+// bottom buttons move the tutorial dialog to the middle, off them (where it stays).
 struct Highlight {
     int firstPage;
     int lastPage;
     int kind;
     float x;
     float y;
+    bool dialogToMiddle;
 };
 const Highlight kHighlights[] = {
-    {2, 3, 4, 0.18f, 0.85f}, {4, 5, 4, 0.5f, 0.85f},  {6, 7, 4, 0.82f, 0.85f},
-    {8, 9, 6, 0.5f, 0.15f},  {10, 11, 6, 0.79f, 0.15f},
+    {2, 3, 4, 0.18f, 0.85f, false}, {4, 5, 4, 0.5f, 0.85f, false},  {6, 7, 4, 0.82f, 0.85f, false},
+    {8, 9, 6, 0.5f, 0.15f, true},   {10, 11, 6, 0.79f, 0.15f, false},
 };
-// From this page on the tutorial dialog stands in the middle, off the bottom buttons.
-constexpr int kDialogToMiddlePage = 8;
 
 constexpr int kBackdropZ = -5;
 constexpr int kTabZ = 1;
@@ -142,60 +120,19 @@ void CompLayer::setHUD() {
 }
 
 void CompLayer::addTabs() {
-    std::vector<engine::MenuItem*> items;
-    for (const TabButton& button : kTabButtons) {
-        const auto tapped = button.tapped;
-        engine::MenuItemSprite* item =
-            MenuButton::item(button.frame, [this, tapped](engine::Ref* sender) { (this->*tapped)(sender); });
-        if (item) {
-            const engine::Size size = item->getContentSize();
-            if (engine::Sprite* caption = MenuButton::addCaption(
-                    item, LanguageFrame::name(button.caption), button.captionScale,
-                    engine::Vec2(size.width * kTabCaptionAt.x, size.height * kTabCaptionAt.y))) {
-                caption->setColor(button.captionTint);
-            }
-            item->setScale(kTabScale);
-        }
-        items.push_back(item);
-    }
-    tabMenu = MenuButton::rowOf(items, kTabGap);
-    if (tabMenu) {
-        const engine::Size win = winSize();
-        tabMenu->setAnchorPoint(engine::Vec2(0.5f, 0.0f));
-        tabMenu->setPosition(win.width * 0.5f, win.height * kTabHeight);
-        addChild(tabMenu, kTabZ);
-    }
+    tabMenu = ShopButtons::addTabs(
+        this,
+        {{"font_infoques", 0.8f, &engine::Color3B::YELLOW, [this](engine::Ref* s) { button1Tapped(s); }},
+         {"font_infodog", 1.0f, &kDogBlue, [this](engine::Ref* s) { button2Tapped(s); }},
+         {"font_infoinfo", 0.8f, nullptr, [this](engine::Ref* s) { button3Tapped(s); }}},
+        kTabZ);
 }
 
 void CompLayer::addBottomButtons() {
-    auto* home = MenuButton::item("btnBack", [this](engine::Ref* sender) { finishTapped(sender); });
-    auto* review = MenuButton::item("btnFight", [this](engine::Ref* sender) { fightTapped(sender); });
-    auto* manga = MenuButton::item("btnManga", [this](engine::Ref* sender) { mangaTapped(sender); });
-    for (auto [item, caption] : {std::pair{home, "font_btnBack"}, std::pair{review, "font_btnCheer"}}) {
-        if (item) {
-            const engine::Size size = item->getContentSize();
-            MenuButton::addCaption(item, LanguageFrame::name(caption), 1.0f,
-                                   engine::Vec2(size.width * kCaptionX, size.height * 0.5f));
-        }
-    }
-    if (manga) {
-        if (engine::Sprite* caption = MenuButton::addCaption(
-                manga, LanguageFrame::name("font_btnManga"), 1.0f,
-                engine::Vec2(kMangaCaptionX, manga->getContentSize().height * 0.5f))) {
-            caption->setAnchorPoint(engine::Vec2(0.0f, 0.5f));
-        }
-    }
-    for (engine::MenuItemSprite* item : {home, review, manga}) {
-        if (item) {
-            item->setScale(kBottomScale);
-        }
-    }
-    bottomMenu = MenuButton::rowOf({home, review, manga}, kBottomGap);
-    if (bottomMenu) {
-        const float middleHeight = review ? review->getContentSize().height : 0.0f;
-        bottomMenu->setPosition(winSize().width * 0.5f, kBottomRise + middleHeight * kBottomScale * 0.5f);
-        addChild(bottomMenu, kBottomZ);
-    }
+    bottomMenu = ShopButtons::addBottomRow(
+                     this, [this](engine::Ref* s) { finishTapped(s); }, [this](engine::Ref* s) { fightTapped(s); },
+                     [this](engine::Ref* s) { mangaTapped(s); }, kBottomZ)
+                     .menu;
 }
 
 void CompLayer::onEnterTransitionDidFinish() {
@@ -259,12 +196,7 @@ void CompLayer::finishTapped(engine::Ref*) {
         return;
     }
     SoundController::selectTapped();
-    SceneExit exit;
-    exit.whiteFade = kExitFade;
-    exit.end = [this] { end(); };
-    exit.next = &GameLayer::createScene;
-    exit.afterwards = [] { AdController::sharedInstance()->showInter(); };
-    exit.leave(this, leaving);
+    GameLayer::comeHome(this, leaving, [this] { end(); });
 }
 
 void CompLayer::fightTapped(engine::Ref*) {
@@ -284,12 +216,12 @@ void CompLayer::mangaTapped(engine::Ref*) {
 void CompLayer::setTutorialSprite(int page) {
     removeTutorialSprite();
     const engine::Size win = winSize();
-    if (page >= kDialogToMiddlePage && page <= kDialogToMiddlePage + 1 && tutorialDialog) {
-        tutorialDialog->setPosition(win.width * 0.5f, win.height * 0.5f);
-    }
     for (const Highlight& h : kHighlights) {
         if (page < h.firstPage || page > h.lastPage) {
             continue;
+        }
+        if (h.dialogToMiddle && tutorialDialog) {
+            tutorialDialog->setPosition(win.width * 0.5f, win.height * 0.5f);
         }
         if (TutorialRectSprite* rect = getTutorialSprite(h.kind)) {
             rect->setPosition(win.width * h.x, win.height * h.y);

@@ -4,7 +4,6 @@
 // (PlayInfoSprite); the shop's three bottom buttons (home, review, comic page). On the first
 // visit the collection's tutorial points at each part.
 
-#include "core/SceneExit.h"
 #include "engine/Layer.h"
 #include "main/CompDialog.h"
 #include "main/CompTableSprite.h"
@@ -27,7 +26,6 @@ class CompLayer : public engine::Layer, public TutorialOwner, public CompTableOw
 public:
     enum Tab : int { kPhraseTab = 4, kDogTab = 5, kPlayTab = 6 };
     static constexpr int kTutorialSpriteTag = 1000;
-    static constexpr float kExitFade = 1.0f;
     // The play record's height on screen.
     static constexpr float kPlayRecordY = 220.0f;
 

@@ -5,6 +5,7 @@
 #include "core/GameSettings.h"
 #include "core/LanguageFrame.h"
 #include "core/MenuButton.h"
+#include "core/SceneExit.h"
 #include "core/SoundController.h"
 #include "core/Util.h"
 #include "engine/Director.h"

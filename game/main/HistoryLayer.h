@@ -5,7 +5,6 @@
 // plays the chapter again (the music stops, 2 s through white). The back button leads home.
 // On the first visit the album's tutorial explains it.
 
-#include "core/SceneExit.h"
 #include "engine/Layer.h"
 #include "main/HistoryDialog.h"
 #include "main/TutorialDialog.h"
@@ -31,7 +30,6 @@ public:
     static constexpr int kPrologue = 50;
     static constexpr int kTutorialSpriteTag = 1000;
     static constexpr float kChapterFade = 2.0f;
-    static constexpr float kHomeFade = 1.0f;
 
     // A new scene holding one HistoryLayer at z 1, without a tag.
     static engine::Scene* createScene();

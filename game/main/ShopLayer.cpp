@@ -2,8 +2,6 @@
 
 #include "core/AdController.h"
 #include "core/GameSettings.h"
-#include "core/LanguageFrame.h"
-#include "core/MenuButton.h"
 #include "core/SceneExit.h"
 #include "core/SocialController.h"
 #include "core/SoundController.h"
@@ -15,6 +13,7 @@
 #include "engine/Sprite.h"
 #include "main/GameLayer.h"
 #include "main/ShopBackSprite.h"
+#include "main/ShopButtons.h"
 #include "main/WorkNumberLabel.h"
 #include "story/StoryChapter.h"
 
@@ -27,19 +26,10 @@ constexpr int kBottomZ = 5;
 constexpr int kDialogZ = 10;
 
 constexpr float kListHeight = 0.46f;
-constexpr float kTabScale = 0.46f;
-constexpr float kTabGap = 10.0f;
-constexpr float kTabHeight = 0.84f;
 constexpr float kTabCaptionScale = 0.8f;
-constexpr float kTabCaptionHeight = 0.58f;
 constexpr float kCoinIconScale = 0.18f;
 constexpr float kCoinInset = 10.0f;
 constexpr float kCoinLabelScale = 0.38f;
-constexpr float kBottomScale = 0.3333f;
-constexpr float kBottomGap = 10.0f;
-constexpr float kBottomAbove = 50.0f;
-constexpr float kBottomCaptionX = 0.64f;
-constexpr float kComicCaptionInset = 10.0f;
 
 const engine::Color3B kYellow(255, 255, 0);
 const engine::Color3B kItemBlue(115, 190, 208);
@@ -114,40 +104,12 @@ void ShopLayer::addLists() {
 }
 
 void ShopLayer::addTabs() {
-    const struct {
-        const char* frame;
-        const char* caption;
-        const engine::Color3B* tint;
-        void (ShopLayer::*tapped)(engine::Ref*);
-    } tabs[] = {
-        {"shop_button00", "font_shopkey", &kYellow, &ShopLayer::button1Tapped},
-        {"shop_button02", "font_shopitem", &kItemBlue, &ShopLayer::button2Tapped},
-        {"shop_button01", "font_shoplevel", nullptr, &ShopLayer::button3Tapped},
-    };
-    std::vector<engine::MenuItem*> items;
-    for (const auto& t : tabs) {
-        const auto tapped = t.tapped;
-        engine::MenuItemSprite* item =
-            MenuButton::item(t.frame, [this, tapped](engine::Ref* s) { (this->*tapped)(s); });
-        if (item == nullptr) {
-            continue;
-        }
-        const engine::Size size = item->getContentSize();
-        engine::Sprite* caption =
-            MenuButton::addCaption(item, LanguageFrame::name(t.caption), kTabCaptionScale,
-                                   engine::Vec2(size.width * 0.5f, size.height * kTabCaptionHeight));
-        if (caption && t.tint) {
-            caption->setColor(*t.tint);
-        }
-        item->setScale(kTabScale);
-        items.push_back(item);
-    }
-    const engine::Size win = winSize();
-    if ((tabMenu = MenuButton::rowOf(items, kTabGap))) {
-        tabMenu->setAnchorPoint(engine::Vec2(0.5f, 0.0f));
-        tabMenu->setPosition(win.width / 2, win.height * kTabHeight);
-        addChild(tabMenu, kTabsZ);
-    }
+    tabMenu = ShopButtons::addTabs(
+        this,
+        {{"font_shopkey", kTabCaptionScale, &kYellow, [this](engine::Ref* s) { button1Tapped(s); }},
+         {"font_shopitem", kTabCaptionScale, &kItemBlue, [this](engine::Ref* s) { button2Tapped(s); }},
+         {"font_shoplevel", kTabCaptionScale, nullptr, [this](engine::Ref* s) { button3Tapped(s); }}},
+        kTabsZ);
 }
 
 void ShopLayer::addCoinBox() {
@@ -175,41 +137,16 @@ void ShopLayer::addCoinBox() {
 
 void ShopLayer::addBottomButtons() {
     // The way home is shut until the tutorial has led to the first chapter.
-    engine::MenuItemSprite* back =
-        isTutorialMode() ? MenuButton::lockedItem("btnBack")
-                         : MenuButton::item("btnBack", [this](engine::Ref* s) { finishTapped(s); });
-    engine::MenuItemSprite* review = MenuButton::item("btnFight", [this](engine::Ref* s) { fightTapped(s); });
-    engine::MenuItemSprite* comic = MenuButton::item("btnManga", [this](engine::Ref* s) { mangaTapped(s); });
-    for (auto [item, caption] : {std::pair{back, "font_btnBack"}, std::pair{review, "font_btnCheer"}}) {
-        if (item) {
-            const engine::Size size = item->getContentSize();
-            MenuButton::addCaption(item, LanguageFrame::name(caption), 1.0f,
-                                   engine::Vec2(size.width * kBottomCaptionX, size.height * 0.5f));
-        }
+    engine::ccMenuCallback home;
+    if (!isTutorialMode()) {
+        home = [this](engine::Ref* s) { finishTapped(s); };
     }
-    if (comic) {
-        engine::Sprite* caption =
-            MenuButton::addCaption(comic, LanguageFrame::name("font_btnManga"), 1.0f,
-                                   engine::Vec2(kComicCaptionInset, comic->getContentSize().height * 0.5f));
-        if (caption) {
-            caption->setAnchorPoint(engine::Vec2(0.0f, 0.5f));
-        }
-    }
-    bottomButtons[0] = back;
-    bottomButtons[1] = review;
-    bottomButtons[2] = comic;
-    for (engine::MenuItemSprite* item : bottomButtons) {
-        if (item) {
-            item->setScale(kBottomScale);
-        }
-    }
-    engine::Menu* menu = MenuButton::rowOf({back, review, comic}, kBottomGap);
-    if (menu == nullptr) {
-        return;
-    }
-    const float middle = review ? review->getContentSize().height : 0.0f;
-    menu->setPosition(winSize().width / 2, kBottomAbove + middle * kBottomScale * 0.5f);
-    addChild(menu, kBottomZ);
+    const ShopButtons::Bottom row = ShopButtons::addBottomRow(
+        this, home, [this](engine::Ref* s) { fightTapped(s); }, [this](engine::Ref* s) { mangaTapped(s); },
+        kBottomZ);
+    bottomButtons[0] = row.home;
+    bottomButtons[1] = row.review;
+    bottomButtons[2] = row.comic;
 }
 
 engine::MenuItemSprite* ShopLayer::getBottomButton(int index) const {

@@ -131,7 +131,7 @@ TEST(AssetList, TheGamesListReads) {
     for (const AssetSpec& a : list.assets) {
         names.insert(a.name);
     }
-    for (const char* needed : {"Default@2x.png", "splash_logo.png", "placeholder.fnt", "bgm_title.mp3"}) {
+    for (const char* needed : {"Default@2x.png", "splash_logo.png", "shop.fnt", "bgm_title.mp3"}) {
         EXPECT_EQ(names.count(needed), 1u) << needed;
     }
 }

@@ -16,6 +16,7 @@
 #include "main/CompCatSprite.h"
 #include "main/CompDialog.h"
 #include "main/CompLayer.h"
+#include "main/GameLayer.h"
 #include "main/PlayInfoSprite.h"
 #include "main/ShopBackSprite.h"
 #include "main/TimerNumberSprite.h"
@@ -256,7 +257,7 @@ TEST_F(CollectionTest, TheBottomButtonsReviewReadAndLeadHomeOnceWithAnInterstiti
 
     advance(SceneExit::kCurtainFadeIn + SceneExit::kCurtainHold + 0.05);
     EXPECT_EQ(runningLayerName(), "TransitionFade");
-    EXPECT_EQ(transitionDuration(), CompLayer::kExitFade);
+    EXPECT_EQ(transitionDuration(), GameLayer::kExitFade);
     finishTransition();
     EXPECT_EQ(runningLayerName(), "GameLayer");
     EXPECT_EQ(interstitialCount(), 1);

@@ -10,6 +10,7 @@
 #include "engine/Menu.h"
 #include "engine/PageView.h"
 #include "engine/Sprite.h"
+#include "main/GameLayer.h"
 #include "main/HistoryDialog.h"
 #include "main/HistoryLayer.h"
 #include "main/HistoryTitleSprite.h"
@@ -378,7 +379,7 @@ TEST_F(AlbumTest, BackLeadsHomeThroughASecondOfWhiteWithAnInterstitialAndTapsAft
     EXPECT_EQ(album->getCurrentPage(), 0);
     EXPECT_EQ(album->getDialog()->getScale(), 0.0f);
 
-    EXPECT_EQ(leaveAfterCurtain(), HistoryLayer::kHomeFade);
+    EXPECT_EQ(leaveAfterCurtain(), GameLayer::kExitFade);
     EXPECT_TRUE(audio()->isBackgroundMusicPlaying());
     finishTransition();
     EXPECT_EQ(runningLayerName(), "GameLayer");
