@@ -53,7 +53,7 @@ void ShopLayer::setTutorialSprite(int page) {
     removeTutorialSprite();
     const engine::Size win = engine::Director::getInstance()->getWinSize();
     if (tutorialDialog && page >= kFirstRaisedPage && page <= kLoweredPage) {
-        const float height = page == kLoweredPage ? kLoweredHeight : 0.5f;
+        const float height = page <= kLastRaisedPage ? 0.5f : kLoweredHeight;
         tutorialDialog->setPosition(win.width / 2, win.height * height);
     }
     for (const Highlight& h : kHighlights) {
