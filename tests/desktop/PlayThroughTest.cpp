@@ -1,6 +1,6 @@
 // The main road end to end, as scripts/run plays it: desktop/scripts/play-through.txt from a
 // first start, then play-through-2.txt on the same installation a day later. What the logs say
-// (the scenes in order, no missing asset) and what the stores hold after each run.
+// (the scenes in order, no missing asset) and what the stores hold.
 
 #include "RunLog.h"
 
@@ -20,7 +20,7 @@ using desktop_test::LogLine;
 using desktop_test::readLog;
 
 constexpr long long kFirstDay = 1766923200; // 2025-12-28 12:00 UTC
-constexpr double kSecondRunSeconds = 437.0;
+constexpr double kRoadSeconds = 627.0;
 constexpr double kHourAway = 3600.0;
 
 // The scenes a log reached, in order, transitions left out.
@@ -88,53 +88,48 @@ protected:
     fs::path folder;
 };
 
-TEST_F(PlayThroughTest, TheMainRoadFromAFirstStartAndOnFromWhereItLeftOff) {
-    ASSERT_EQ(run("first", "play-through.txt",
-                  "--seconds 118 --clock " + std::to_string(kFirstDay) + " --seed 7 --language ja"),
+TEST_F(PlayThroughTest, TheMainRoadFromAFirstStartThenTheNextDayWhereItLeftOff) {
+    ASSERT_EQ(run("road", "play-through.txt",
+                  "--seconds 627 --clock " + std::to_string(kFirstDay) +
+                      " --seed 7 --language ja --save rpg_skill000=100"),
               0);
-    const std::vector<LogLine> first = readLog(folder / "first/run.log");
-    EXPECT_EQ(scenes(first), (std::vector<std::string>{"SplashLayer", "TitleLayer", "TitleLayer", "StoryLayer00",
-                                                        "GameLayer", "ShopLayer", "GameLayer"}));
-    EXPECT_EQ(missingAssets(first), std::vector<std::string>{});
-    engine::ValueMap stored = settings();
-    EXPECT_TRUE(stored["PrologueKey"].asBool());
-    EXPECT_TRUE(stored["TutorialMainKey"].asBool());
-    EXPECT_EQ(stored["LanguageKey"].asInt(), 1) << "English, chosen on the title";
-    const double playTime = number(stored, "PlayTimeKey");
-    const double coins = number(save(), "NumOfCoins");
+    const std::vector<LogLine> road = readLog(folder / "road/run.log");
+    EXPECT_EQ(scenes(road),
+              (std::vector<std::string>{
+                  "SplashLayer",     "TitleLayer",      "TitleLayer",      "StoryLayer00", "GameLayer",
+                  "ShopLayer",       "StoryLayer01",    "MovieLayer",      "GameLayer",    "ShopLayer",
+                  "GameLayer",       "WorkLayer",       "GameLayer",       "HistoryLayer", "StoryLayer00",
+                  "GameLayer",       "CompLayer",       "GameLayer",       "TitleLayer",   "RPGStoryLayer00",
+                  "RPGStoryLayer01", "RPGStoryLayer02", "RPGShopLayer",    "RPGMapLayer",  "BattleLayer",
+                  "RPGMapLayer",     "RPGStoryLayer00", "RPGMapLayer",     "RPGStatusLayer", "RPGMapLayer"}));
+    EXPECT_EQ(missingAssets(road), std::vector<std::string>{});
+    EXPECT_GE(desktop_test::find(road, "answer", "showMovieJni movieCallBack"), 0) << "the movie's reward";
 
-    // The next day, from the first run's installation: no prologue on the title's tap.
-    ASSERT_EQ(run("next", "play-through-2.txt",
-                  "--seconds 437 --clock " + std::to_string(kFirstDay + 86400) +
-                      " --seed 8 --set TutorialShowKey=true --save rpg_skill000=100"),
-              0);
-    const std::vector<LogLine> next = readLog(folder / "next/run.log");
-    EXPECT_EQ(scenes(next),
-              (std::vector<std::string>{"SplashLayer", "TitleLayer", "GameLayer", "WorkLayer", "GameLayer",
-                                        "HistoryLayer", "StoryLayer00", "GameLayer", "CompLayer", "GameLayer",
-                                        "MovieLayer", "GameLayer", "TitleLayer", "RPGStoryLayer00",
-                                        "RPGStoryLayer01", "RPGStoryLayer02", "RPGShopLayer", "RPGMapLayer",
-                                        "BattleLayer", "RPGMapLayer", "RPGStoryLayer00", "RPGMapLayer",
-                                        "RPGStatusLayer", "RPGMapLayer"}));
-    EXPECT_EQ(missingAssets(next), std::vector<std::string>{});
-    EXPECT_GE(desktop_test::find(next, "message", "Login Bonus"), 0);
-    EXPECT_GE(desktop_test::find(next, "answer", "showMovieJni movieCallBack"), 0) << "the movie's reward";
-
-    stored = settings();
-    EXPECT_TRUE(stored["RPGPrologueKey"].asBool());
-    EXPECT_TRUE(stored["RPGTutorialMainKey"].asBool());
-    EXPECT_TRUE(stored["RPGShopMainKey"].asBool());
+    const engine::ValueMap stored = settings();
+    EXPECT_EQ(stored.at("LanguageKey").asInt(), 1) << "English, chosen on the title";
+    for (const char* flag : {"PrologueKey", "TutorialMainKey", "TutorialShowKey", "TutorialWorkKey",
+                             "TutorialHistoryKey", "TutorialCompKey", "RPGPrologueKey", "RPGTutorialMainKey",
+                             "RPGShopMainKey"}) {
+        EXPECT_TRUE(stored.count(flag) && stored.at(flag).asBool()) << flag;
+    }
     // The hour away in the album is in the play time once: the album's end counts its whole
     // span, and the return to the foreground adds nothing to it.
-    const double grown = number(stored, "PlayTimeKey") - playTime;
-    EXPECT_GE(grown, kHourAway);
-    EXPECT_LT(grown, kHourAway + kSecondRunSeconds);
+    const double playTime = number(stored, "PlayTimeKey");
+    EXPECT_GE(playTime, kHourAway);
+    EXPECT_LT(playTime, kHourAway + kRoadSeconds);
 
-    engine::ValueMap saved = save();
-    EXPECT_GT(number(saved, "NumOfCoins"), coins) << "the work scene's pay";
-    EXPECT_EQ(saved["rpg_stage001"].asInt(), 1) << "the first battle's stage cleared";
-    EXPECT_GE(saved["rpg_item000"].asInt(), 1) << "the item bought in the RPG shop";
+    const engine::ValueMap saved = save();
+    EXPECT_EQ(saved.at("shop000").asInt(), 1) << "the first key item exchanged";
+    EXPECT_EQ(saved.at("rpg_stage001").asInt(), 1) << "the first battle's stage cleared";
+    EXPECT_GE(saved.at("rpg_item000").asInt(), 1) << "the item bought in the RPG shop";
     EXPECT_LT(number(saved, "rpg_coins"), 1000.0) << "coins spent at the inn and on the item";
+
+    // The next day, from the same installation: the title's tap goes home, no prologue.
+    ASSERT_EQ(run("next", "play-through-2.txt", "--seconds 18 --clock " + std::to_string(kFirstDay + 86400)), 0);
+    const std::vector<LogLine> next = readLog(folder / "next/run.log");
+    EXPECT_EQ(scenes(next), (std::vector<std::string>{"SplashLayer", "TitleLayer", "GameLayer"}));
+    EXPECT_GE(desktop_test::find(next, "message", "Login Bonus"), 0);
+    EXPECT_EQ(missingAssets(next), std::vector<std::string>{});
 }
 
 } // namespace
