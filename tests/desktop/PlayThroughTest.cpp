@@ -1,6 +1,7 @@
 // The main road end to end, as scripts/run plays it: desktop/scripts/play-through.txt from a
 // first start, then play-through-2.txt on the same installation a day later. What the logs say
-// (the scenes in order, no missing asset) and what the stores hold.
+// (the scenes in order, no missing asset) and what the stores hold. Then the chapter runs, each
+// with the options its header names, so that they keep reaching what they show.
 
 #include "RunLog.h"
 
@@ -10,6 +11,7 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <string>
 #include <vector>
 
@@ -130,6 +132,42 @@ TEST_F(PlayThroughTest, TheMainRoadFromAFirstStartThenTheNextDayWhereItLeftOff) 
     EXPECT_EQ(scenes(next), (std::vector<std::string>{"SplashLayer", "TitleLayer", "GameLayer"}));
     EXPECT_GE(desktop_test::find(next, "message", "Login Bonus"), 0);
     EXPECT_EQ(missingAssets(next), std::vector<std::string>{});
+}
+
+// The options a script's header names on its "# Run with: " line.
+std::string headerOptions(const std::string& script) {
+    std::ifstream in(std::string(VANTREL_DESKTOP_SCRIPTS "/") + script);
+    const std::string prefix = "# Run with: ";
+    for (std::string line; std::getline(in, line);) {
+        if (line.rfind(prefix, 0) == 0) {
+            return line.substr(prefix.size());
+        }
+    }
+    return {};
+}
+
+TEST_F(PlayThroughTest, EachChapterRunReachesItsLastSceneOnAFreshInstallation) {
+    const struct {
+        const char* script;
+        const char* lastScene;
+    } runs[] = {
+        {"chapter03-run.txt", "StoryLayer03"},
+        {"chapter08-run.txt", "StoryLayer08"},
+        {"chapter11-run.txt", "StoryLayer12"},
+        {"rpg-chapter06-run.txt", "RPGMapLayer"},
+    };
+    for (const auto& chapter : runs) {
+        SCOPED_TRACE(chapter.script);
+        const std::string options = headerOptions(chapter.script);
+        ASSERT_NE(options, "") << "no \"# Run with: \" line";
+        fs::remove_all(folder / "data");
+        ASSERT_EQ(run(chapter.script, chapter.script, options), 0);
+        const std::vector<LogLine> log = readLog(folder / chapter.script / "run.log");
+        const std::vector<std::string> reached = scenes(log);
+        ASSERT_FALSE(reached.empty());
+        EXPECT_EQ(reached.back(), chapter.lastScene);
+        EXPECT_EQ(missingAssets(log), std::vector<std::string>{});
+    }
 }
 
 } // namespace
