@@ -27,7 +27,26 @@ GLuint TexturePool::take(int width, int height) {
             return name;
         }
     }
+    // None of this size: for a sheet, let the longest kept go until their memory can hold it, so
+    // the rasteriser finds that memory in the heap instead of faulting in fresh pages. A small
+    // texture's memory is in the heap anyway.
+    const size_t wanted = bytesOf(width, height);
+    if (wanted < kSheetBytes)
+        return 0;
+    size_t freed = 0;
+    while (!kept_.empty() && freed < wanted) {
+        freed += dropOldest();
+    }
     return 0;
+}
+
+size_t TexturePool::dropOldest() {
+    const Kept oldest = kept_.front();
+    kept_.erase(kept_.begin());
+    glDeleteTextures(1, &oldest.name);
+    const size_t bytes = bytesOf(oldest.width, oldest.height);
+    bytes_ -= bytes;
+    return bytes;
 }
 
 void TexturePool::give(GLuint name, int width, int height) {
@@ -38,9 +57,7 @@ void TexturePool::give(GLuint name, int width, int height) {
         return;
     }
     while (!kept_.empty() && bytes_ + bytes > kMaxBytes) {
-        glDeleteTextures(1, &kept_.front().name);
-        bytes_ -= bytesOf(kept_.front().width, kept_.front().height);
-        kept_.erase(kept_.begin());
+        dropOldest();
     }
     kept_.push_back({name, width, height});
     bytes_ += bytes;

@@ -18,6 +18,8 @@ namespace engine {
 class TexturePool {
 public:
     static constexpr size_t kMaxBytes = size_t{96} << 20;
+    // From this size on, a texture of a size not kept makes room by letting kept ones go.
+    static constexpr size_t kSheetBytes = size_t{1} << 20;
 
     TexturePool();
     ~TexturePool();
@@ -30,7 +32,8 @@ public:
     // Tells one pool from another, so a texture made under a view long gone is not kept.
     uint64_t serial() const { return serial_; }
 
-    // A texture name of this size with its storage in place (contents undefined), or 0.
+    // A texture name of this size with its storage in place (contents undefined), or 0; for 0
+    // and a sheet's size, enough of the longest kept are let go to hold the new one's storage.
     GLuint take(int width, int height);
     // Keeps a texture for later, dropping the longest kept beyond kMaxBytes; deletes it when
     // it alone is larger than that.
@@ -47,6 +50,8 @@ private:
         int height;
     };
     static size_t bytesOf(int width, int height) { return size_t(width) * size_t(height) * 4; }
+    // Deletes the longest kept texture; its bytes.
+    size_t dropOldest();
 
     static TexturePool* current_;
     uint64_t serial_;

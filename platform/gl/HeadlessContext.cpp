@@ -3,10 +3,26 @@
 #include <EGL/eglext.h>
 #include <GLES2/gl2.h>
 
+#include <malloc.h>
+
 #include <cstdio>
 
 namespace gl {
 namespace {
+
+// The software rasteriser keeps every texture's pixels in malloc'd memory. Blocks of a sprite
+// sheet's size would be mapped anew each time and each of their pages faulted in and cleared,
+// which costs more than decoding the sheet; kept in the heap, a let-go texture's memory serves
+// the next one.
+void keepTextureMemoryInTheHeap() {
+    static const bool kept = [] {
+        constexpr int kLargestKeptBlock = 32 << 20; // malloc's own ceiling for the threshold
+        mallopt(M_MMAP_THRESHOLD, kLargestKeptBlock);
+        mallopt(M_TRIM_THRESHOLD, 256 << 20);
+        return true;
+    }();
+    (void)kept;
+}
 
 EGLDisplay openSurfacelessDisplay() {
     auto getPlatformDisplay =
@@ -30,6 +46,7 @@ void setError(std::string* error, const char* what) {
 } // namespace
 
 std::unique_ptr<HeadlessContext> HeadlessContext::create(int width, int height, std::string* error) {
+    keepTextureMemoryInTheHeap();
     std::unique_ptr<HeadlessContext> c(new HeadlessContext);
     c->display_ = openSurfacelessDisplay();
     if (c->display_ == EGL_NO_DISPLAY || !eglInitialize(c->display_, nullptr, nullptr)) {

@@ -61,7 +61,7 @@ TEST_F(TexturePoolTest, ThePictureLoadedNextInTheStorageOfTheLastShowsItsOwnPixe
     EXPECT_EQ(view_->texturePool().keptBytes(), 0u);
     expectRows("second.png", kGreen, kWhite);
 
-    // A picture of another size makes storage of its own.
+    // A small picture of another size makes storage of its own and leaves the kept alone.
     writeImage("small.png", makeImage(4, 4, [](int, int) { return kRed; }));
     letGo("second.png");
     Texture2D* small = TextureCache::getInstance()->addImage("small.png");
@@ -91,8 +91,23 @@ TEST_F(TexturePoolTest, KeepsAtMostItsLimitLettingTheLongestKeptGoFirst) {
     pool.give(names[2], 64, 64);
     EXPECT_LE(pool.keptBytes(), TexturePool::kMaxBytes);
     EXPECT_EQ(pool.take(wide, high), names[1]);
-    EXPECT_EQ(pool.take(wide, high), 0u);
     EXPECT_EQ(pool.take(64, 64), names[2]);
+    EXPECT_EQ(pool.keptBytes(), 0u);
+    glDeleteTextures(3, names);
+}
+
+TEST_F(TexturePoolTest, ASheetSizeNotKeptLetsGoTheLongestKeptUntilTheirBytesHoldIt) {
+    GLuint names[3] = {};
+    glGenTextures(3, names);
+    TexturePool pool;
+    const size_t sheet = 1024 * 1024 * 4;
+    pool.give(names[0], 1024, 1024);
+    pool.give(names[1], 1024, 1024);
+    pool.give(names[2], 512, 512);
+    EXPECT_EQ(pool.take(1024, 512), 0u);
+    EXPECT_EQ(pool.keptBytes(), sheet + sheet / 4) << "the first kept alone holds it";
+    EXPECT_EQ(pool.take(2048, 1024), 0u);
+    EXPECT_EQ(pool.keptBytes(), 0u) << "all of them, and still short";
     glDeleteTextures(3, names);
 }
 
